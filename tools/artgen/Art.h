@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// How a picture is written to disk. Every writer produces the same bytes on every run.
+enum class ArtFormat {
+    Bmp24,   // uncompressed 24-bit BMP, bottom-up, 54-byte header
+    Bmp555,  // uncompressed 16-bit 5-5-5 BMP
+    Jpeg,    // baseline JPEG, 24-bit colour
+    Png,     // 24-bit PNG without alpha
+    Ico8,    // icon file, one 256-colour image per entry of `images`
+    IcoSet,  // icon file: each image of `images` twice, in 256 colours and in 32-bit colour with alpha
+};
+
+struct Art {
+    QString file;                // path below the assets folder, e.g. "powders/Image11.png"
+    ArtFormat format;
+    std::vector<QImage> images;  // exactly one, except for the icon formats
+    int exactBytes = 0;          // when > 0 the written file must have exactly this size (JPEG is padded)
+};
+
+// Each returns the pictures of one theme, drawn from the sources under assets/sources.
+std::vector<Art> skinArt();        // Skin.cpp: SkinBitmap, close and help button pictures
+std::vector<Art> powderArt();      // Powders.cpp: 34 powder icons (not Image41), 4 vials, list button
+std::vector<Art> ingredientArt();  // Ingredients.cpp: 47 numbered, 5 metals, Амилус (also Image41), Файналь
+std::vector<Art> helpArt();        // HelpArt.cpp: application icon, help window's chart icon and portrait
+
+// Absolute path of a file under assets/sources (set from the command line).
+QString sourcePath(const QString &relative);

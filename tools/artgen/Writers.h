@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Art.h"
+
+#include <QByteArray>
+
+// The bytes of `art` in its format; the same bytes on every run.
+QByteArray encodeArt(const Art &art);
