@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Main.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QSet>
+
+namespace app {
+
+// The program's three windows, created in order, hidden, with all their content; they live
+// until the program ends. `show` and `close` are the only ways they appear and go.
+class WindowSet
+{
+public:
+    WindowSet();
+
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+
+    // Makes a hidden window visible (placing it first on its first showing), then brings it
+    // to the front and activates it. A window already shown does not move.
+    void show(QWidget *window);
+
+private:
+    void placeFirstTime(QWidget *window);
+    void applyMonitorRule(QWidget *window);
+
+    QSet<const QWidget *> m_placed;  // windows whose first placement is spent
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "Desktop.h"
+#include "Fonts.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    app::preferX11();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Зельвика"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
+    ui::registerBundledFonts();
+
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    return application.exec();
+}

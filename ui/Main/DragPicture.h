@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Picture.h"
+
+// Where the last press on the picture was, and whether the window follows the pointer.
+struct DragState {
+    int anchorX = 0;
+    int anchorY = 0;
+    int dragging = 0;
+};
+
+// The main window's background picture: pressing on it and moving the pointer drags the
+// window, so that the pressed point of the picture stays under the pointer.
+class DragPicture : public ui::Picture
+{
+public:
+    DragPicture(QWidget *parent, const QPixmap &pixmap);
+
+    const DragState &state() const { return m_drag; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    DragState m_drag;
+};

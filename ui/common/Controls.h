@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <span>
+
+class QWidget;
+
+namespace ui {
+
+enum class Kind { Label, Picture };
+
+// Tahoma at a character height in pixels.
+struct FontSpec {
+    int px = 11;
+    bool bold = false;
+    bool underline = false;
+};
+
+// One control of a window's layout table. Texts are UTF-8 and shown verbatim.
+struct ControlSpec {
+    Kind kind;
+    const char *name;
+    int x;
+    int y;
+    FontSpec font = {};
+    QRgb color = qRgb(255, 255, 255);
+    const char *text = "";
+    const char *picture = "";  // below :/art/
+    const char *tooltip = "";
+    int rightEdge = 0;         // > 0: a right-aligned label ending at this x (exclusive)
+};
+
+// Creates the control as a child of `parent`, named, placed and shown as the row says.
+// Labels are drawn on `labelBackground` (see-through when it is invalid).
+QWidget *buildControl(QWidget *parent, const ControlSpec &spec, QColor labelBackground);
+
+void buildControls(QWidget *parent, std::span<const ControlSpec> specs, QColor labelBackground);
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QtMath>
+
+namespace ui {
+
+namespace {
+constexpr const char *kWineFonts = "/usr/share/wine/fonts/";
+// Tahoma's vertical metrics in font units (usWinAscent, usWinDescent, unitsPerEm).
+constexpr double kAscent = 2049, kDescent = 423, kEm = 2048;
+
+void addIfMissing(const QString &family, std::initializer_list<const char *> files)
+{
+    if (QFontDatabase::hasFamily(family))
+        return;
+    for (const char *file : files)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFonts) + QLatin1String(file));
+}
+}  // namespace
+
+void registerBundledFonts()
+{
+    addIfMissing(QStringLiteral("Tahoma"), {"tahoma.ttf", "tahomabd.ttf"});
+    addIfMissing(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"});
+}
+
+QFont tahoma(int pixelSize, bool bold, bool underline)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+int lineHeight(int pixelSize) { return qRound(pixelSize * (kAscent + kDescent) / kEm); }
+
+int baseline(int pixelSize) { return qRound(pixelSize * kAscent / kEm); }
+
+}  // namespace ui

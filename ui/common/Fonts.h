@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// Makes "Tahoma" and "MS Sans Serif" available: the system's own faces where it has them,
+// otherwise Debian's metric-compatible ones from fonts-wine. Without either, Qt's matcher
+// falls back to the closest sans-serif face.
+void registerBundledFonts();
+
+// The program's text face at a character height in pixels.
+QFont tahoma(int pixelSize, bool bold = false, bool underline = false);
+
+// Height of a one-line label and the baseline within it, as Tahoma lays them out
+// (the layouts were drawn with its ascent and descent, which differ from the substitutes').
+int lineHeight(int pixelSize);
+int baseline(int pixelSize);
+
+}  // namespace ui

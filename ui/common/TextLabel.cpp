@@ -1,0 +1,41 @@
+#include "TextLabel.h"
+
+#include "Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+namespace ui {
+
+TextLabel::TextLabel(QWidget *parent, const QFont &font, QColor color, QColor background)
+    : QWidget(parent), m_color(color), m_background(background)
+{
+    setFont(font);
+    setAttribute(Qt::WA_OpaquePaintEvent, background.isValid());
+    resize(0, lineHeight(font.pixelSize()));
+}
+
+void TextLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(text));
+    const int right = geometry().right();
+    resize(width, height());
+    if (m_rightAligned)
+        move(right + 1 - width, y());
+    update();
+}
+
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_background.isValid())
+        painter.fillRect(rect(), m_background);
+    painter.setPen(m_color);
+    painter.drawText(QPointF(0, baseline(font().pixelSize())), m_text);
+}
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace ui {
+
+// A one-line label that is always exactly as wide as its text: every space is drawn at
+// full width, and a label keeps its top-left corner (or, right-aligned, its right edge)
+// when its text changes. Drawn on `background`, or see-through when it is invalid.
+class TextLabel : public QWidget
+{
+public:
+    TextLabel(QWidget *parent, const QFont &font, QColor color, QColor background);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setRightAligned(bool rightAligned) { m_rightAligned = rightAligned; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QColor m_color;
+    QColor m_background;
+    bool m_rightAligned = false;
+};
+
+}  // namespace ui
