@@ -1,6 +1,7 @@
 // Draws every picture of the program from the sources under assets/sources and writes
 // them under the output folder, byte for byte the same on every run.
 #include "Art.h"
+#include "ContactSheet.h"
 #include "Writers.h"
 
 #include <QCommandLineParser>
@@ -8,10 +9,29 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 QString g_sources;
+
+std::vector<Art> allArt()
+{
+    std::vector<Art> all;
+    for (auto theme : {skinArt, powderArt, ingredientArt, helpArt}) {
+        auto part = theme();
+        std::move(part.begin(), part.end(), std::back_inserter(all));
+    }
+    return all;
 }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(qPrintable("cannot write " + path));
+}
+} // namespace
 
 QString sourcePath(const QString &relative) { return QDir(g_sources).filePath(relative); }
 
@@ -21,27 +41,27 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addOption({"sources", "Folder of the drawing sources.", "dir"});
     parser.addOption({"out", "Folder to write the pictures to.", "dir"});
+    parser.addOption({"sheet", "Also write a contact sheet of every picture to this PNG file.", "file"});
     parser.process(app);
     g_sources = parser.value("sources");
     const QDir out(parser.value("out"));
     if (g_sources.isEmpty() || parser.value("out").isEmpty()) {
-        std::fputs("usage: artgen --sources DIR --out DIR\n", stderr);
+        std::fputs("usage: artgen --sources DIR --out DIR [--sheet FILE]\n", stderr);
         return 2;
     }
 
-    std::vector<Art> all;
-    for (auto theme : {skinArt, powderArt, ingredientArt, helpArt}) {
-        auto part = theme();
-        std::move(part.begin(), part.end(), std::back_inserter(all));
-    }
-    for (const Art &art : all) {
-        const QString path = out.filePath(art.file);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(encodeArt(art)) < 0) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
-            return 1;
+    try {
+        ContactSheet sheet;
+        for (const Art &art : allArt()) {
+            const QByteArray bytes = encodeArt(art);
+            writeFile(out.filePath(art.file), bytes);
+            sheet.add(art.file, bytes);
         }
+        if (parser.isSet("sheet"))
+            writeFile(parser.value("sheet"), sheet.png());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
     }
     return 0;
 }
