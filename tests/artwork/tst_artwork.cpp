@@ -1,0 +1,372 @@
+// Checks the committed pictures: the files the program embeds, their formats and sizes,
+// the colour-key pattern of the skin, and that no picture is a near copy of another.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+#include <QtTest>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+const QRgb Key = qRgb(0, 255, 255);
+constexpr int SkinWidth = 440;
+constexpr int SkinHeight = 514;
+
+struct Expected {
+    QString file;
+    QByteArray format;   // as QImageReader names it
+    QList<QSize> sizes;  // one per image in the file
+    QList<int> depths;   // bits per pixel, one per image
+    int bytes = 0;       // file size where it is fixed
+};
+
+QList<QSize> squares(std::initializer_list<int> sides)
+{
+    QList<QSize> sizes;
+    for (int side : sides)
+        sizes += {QSize(side, side), QSize(side, side)};
+    return sizes;
+}
+
+// Every picture the program embeds, named as the program loads it.
+std::vector<Expected> expectedPictures()
+{
+    std::vector<Expected> all{
+        {"skin/skin.bmp", "bmp", {{SkinWidth, SkinHeight}}, {24}, 678534},
+        {"skin/close.bmp", "bmp", {{12, 12}}, {16}, 354},
+        {"skin/help.jpg", "jpeg", {{12, 12}}, {24}, 697},
+        {"icon/zelvika.ico", "ico", {{32, 32}}, {8}, 6 + 16 + 2216},
+        {"help/chart.ico", "ico", squares({48, 32, 16}), {8, 32, 8, 32, 8, 32}},
+        {"help/portrait.jpg", "jpeg", {{84, 200}}, {24}},
+        {"shelf/Image44.png", "png", {{225, 25}}, {24}},
+    };
+    // The shelf's powder icons and vials; Image2, Image25 and Image40 are the skin and its
+    // buttons, Image41 is the ingredient picture of Амилус, and there is no Image42 on the shelf.
+    for (int n = 1; n <= 43; ++n)
+        if (n != 2 && n != 25 && n != 40 && n != 41 && n != 42)
+            all.push_back({QStringLiteral("shelf/Image%1.png").arg(n), "png", {{32, 32}}, {24}});
+    QStringList ingredients;
+    for (int n = 1; n <= 47; ++n)
+        ingredients << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    for (const char *metal : {"gold", "silver", "copper", "iron", "aluminium"})
+        ingredients << QStringLiteral("metal-%1").arg(QLatin1String(metal));
+    ingredients << "amilus" << "final";
+    for (const QString &name : ingredients)
+        all.push_back({"ingredients/" + name + ".jpg", "jpeg", {{32, 32}}, {24}});
+    return all;
+}
+
+QString artPath(const QString &file) { return QDir(QStringLiteral(ZELVIKA_ART_DIR)).filePath(file); }
+
+QByteArray fileBytes(const QString &file)
+{
+    QFile f(artPath(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList committedFiles()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral(ZELVIKA_ART_DIR), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(QStringLiteral(ZELVIKA_ART_DIR)).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+std::vector<QImage> readImages(const QString &file, QByteArray *format = nullptr)
+{
+    QImageReader reader(artPath(file));
+    if (format)
+        *format = reader.format();
+    std::vector<QImage> images;
+    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+        reader.jumpToImage(i);
+        images.push_back(reader.read());
+    }
+    return images;
+}
+
+int u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+int rowBytes(int bits, int width) { return (bits * width + 31) / 32 * 4; }
+
+// Bits per pixel as the file's headers state them; -1 where the encoding is not the agreed one.
+QList<int> bmpDepths(const QByteArray &b)
+{
+    const int bits = u16(b, 28);
+    const quint32 compression = u32(b, 30);
+    if (bits == 24 && compression == 0 && u32(b, 10) == 54)
+        return {24};
+    const bool is555 = compression == 3 && u32(b, 54) == 0x7C00 && u32(b, 58) == 0x03E0 && u32(b, 62) == 0x001F;
+    return {bits == 16 && is555 ? 16 : -1};
+}
+
+// Baseline: the first frame header is SOF0, with three 8-bit components.
+QList<int> jpegDepths(const QByteArray &b)
+{
+    for (int at = 2; at + 10 < b.size();) {
+        const auto marker = quint8(b[at + 1]);
+        if (quint8(b[at]) != 0xFF)
+            break;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return {marker == 0xC0 && b[at + 4] == 8 ? 8 * b[at + 9] : -1};
+        at += 2 + qFromBigEndian<quint16>(b.constData() + at + 2);
+    }
+    return {-1};
+}
+
+QList<int> pngDepths(const QByteArray &b) { return {b[24] == 8 && b[25] == 2 ? 24 : -1}; }
+
+// Each entry's image must be a BMP of exactly its header, palette, colour rows and mask.
+QList<int> icoDepths(const QByteArray &b)
+{
+    QList<int> depths;
+    for (int i = 0; i < u16(b, 4); ++i) {
+        const int entry = 6 + 16 * i;
+        const int w = quint8(b[entry]) ? quint8(b[entry]) : 256;
+        const int h = quint8(b[entry + 1]) ? quint8(b[entry + 1]) : 256;
+        const int bits = u16(b, entry + 6);
+        const int palette = bits == 8 ? 1024 : 0;
+        const quint32 expected = quint32(40 + palette + (rowBytes(bits, w) + rowBytes(1, w)) * h);
+        const bool whole = u32(b, entry + 8) == expected && u32(b, entry + 12) + expected <= quint32(b.size());
+        depths << (whole ? bits : -1);
+    }
+    return depths;
+}
+
+QList<int> headerDepths(const QByteArray &format, const QByteArray &bytes)
+{
+    if (bytes.size() < 70)
+        return {};
+    if (format == "bmp")
+        return bmpDepths(bytes);
+    if (format == "jpeg")
+        return jpegDepths(bytes);
+    if (format == "png")
+        return pngDepths(bytes);
+    return icoDepths(bytes);
+}
+
+bool nearKey(QRgb c)
+{
+    return qRed(c) < 40 && std::abs(qGreen(c) - 255) < 40 && std::abs(qBlue(c) - 255) < 40;
+}
+
+// The skin's cut-out margin in row y, counted from one edge inward.
+int margin(const QImage &skin, int y, bool fromRight)
+{
+    int n = 0;
+    while (n < skin.width() && skin.pixel(fromRight ? skin.width() - 1 - n : n, y) == Key)
+        ++n;
+    return n;
+}
+
+// The only key pixels apart from the margins: a slit in each end ornament of the rods.
+bool isSlit(int x, int y) { return (x == 3 || x == 436) && (y == 56 || y == 57 || (y >= 456 && y <= 460)); }
+
+QImage skin() { return QImage(artPath("skin/skin.bmp")).convertToFormat(QImage::Format_RGB32); }
+
+// Small opaque copies for comparing pictures of any size; transparency shows black.
+QImage thumbnail(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureIsThere();
+    void format_data();
+    void format();
+    void skinMargins_data();
+    void skinMargins();
+    void skinRodBands();
+    void skinKeyPixels();
+    void skinPanelIsBlack();
+    void noKeyColour_data();
+    void noKeyColour();
+    void picturesDistinct();
+};
+
+void ArtworkTest::everyPictureIsThere()
+{
+    QStringList expected;
+    for (const Expected &e : expectedPictures())
+        expected << e.file;
+    expected.sort();
+    QCOMPARE(committedFiles(), expected);
+}
+
+void ArtworkTest::format_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QList<int>>("depths");
+    QTest::addColumn<int>("bytes");
+    for (const Expected &e : expectedPictures())
+        QTest::newRow(qPrintable(e.file)) << e.file << e.format << e.sizes << e.depths << e.bytes;
+}
+
+void ArtworkTest::format()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, format);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QList<int>, depths);
+    QFETCH(int, bytes);
+
+    const QByteArray data = fileBytes(file);
+    QVERIFY2(!data.isEmpty(), "missing");
+    QByteArray readFormat;
+    QList<QSize> readSizes;
+    for (const QImage &image : readImages(file, &readFormat)) {
+        QVERIFY2(!image.isNull(), "Qt cannot read it");
+        readSizes << image.size();
+    }
+    QCOMPARE(readFormat, format);
+    QCOMPARE(readSizes, sizes);
+    QCOMPARE(headerDepths(format, data), depths);
+    if (bytes > 0)
+        QCOMPARE(data.size(), bytes);
+}
+
+void ArtworkTest::skinMargins_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("allowed");  // exact per row when it has one entry per row, else a range
+    QTest::newRow("rounded top corners") << 0 << QList<int>{6, 5, 3, 2, 2};
+    QTest::newRow("top banner and filigree") << 5 << QList<int>{1, 3, 45};
+    QTest::newRow("top rod ends reach the edge") << 50 << QList<int>{0, 0, 8};
+    QTest::newRow("beside the rods") << 58 << QList<int>{3, 4, 398};
+    QTest::newRow("bottom rod ends reach the edge") << 456 << QList<int>{0, 0, 8};
+    QTest::newRow("bottom filigree and banner") << 464 << QList<int>{1, 3, 45};
+    QTest::newRow("rounded bottom corners") << 509 << QList<int>{1, 2, 3, 5, 6};
+}
+
+void ArtworkTest::skinMargins()
+{
+    QFETCH(int, first);
+    QFETCH(QList<int>, allowed);
+    const QImage image = skin();
+    const bool exact = allowed.size() == 5;
+    const int rows = exact ? 5 : allowed[2];
+    for (int y = first; y < first + rows; ++y)
+        for (bool right : {false, true}) {
+            const int m = margin(image, y, right);
+            const bool ok = exact ? m == allowed[y - first] : m >= allowed[0] && m <= allowed[1];
+            QVERIFY2(ok, qPrintable(QStringLiteral("row %1, %2 margin %3").arg(y).arg(right ? "right" : "left").arg(m)));
+        }
+}
+
+// Beside the twisted rods the margin alternates between bands of 4 and 3 pixels.
+void ArtworkTest::skinRodBands()
+{
+    const QImage image = skin();
+    for (bool right : {false, true}) {
+        QList<std::pair<int, int>> bands;  // margin, height
+        for (int y = 58; y <= 455; ++y) {
+            const int m = margin(image, y, right);
+            if (bands.isEmpty() || bands.last().first != m)
+                bands.append({m, 0});
+            ++bands.last().second;
+        }
+        QCOMPARE(bands.first(), std::make_pair(4, 6));
+        for (qsizetype i = 1; i < bands.size(); ++i)
+            QVERIFY2(bands[i].second >= 8 && bands[i].second <= 12,
+                     qPrintable(QStringLiteral("band %1 is %2 rows high").arg(i).arg(bands[i].second)));
+    }
+}
+
+void ArtworkTest::skinKeyPixels()
+{
+    const QImage image = skin();
+    int keys = 0;
+    int slits = 0;
+    int asymmetricRows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const int left = margin(image, y, false);
+        const int right = margin(image, y, true);
+        QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("row %1 is lopsided").arg(y)));
+        asymmetricRows += left != right;
+        for (int x = left; x < image.width() - right; ++x) {
+            if (image.pixel(x, y) != Key)
+                continue;
+            QVERIFY2(isSlit(x, y), qPrintable(QStringLiteral("stray key pixel at %1, %2").arg(x).arg(y)));
+            ++slits;
+        }
+        keys += left + right;
+    }
+    QVERIFY(asymmetricRows <= image.height() / 20);
+    QCOMPARE(slits, 14);
+    QCOMPARE(keys + slits, 3158);
+}
+
+void ArtworkTest::skinPanelIsBlack()
+{
+    const QImage image = skin();
+    for (int y = 24; y <= 489; ++y)
+        for (int x = 9; x <= 430; ++x)
+            QVERIFY2(image.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    QVERIFY(image.pixel(8, 100) != qRgb(0, 0, 0) || image.pixel(431, 100) != qRgb(0, 0, 0));
+}
+
+void ArtworkTest::noKeyColour_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : committedFiles())
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// The skin's own key pixels are exact; nothing anywhere else may come near the key.
+void ArtworkTest::noKeyColour()
+{
+    QFETCH(QString, file);
+    const bool isSkin = file == "skin/skin.bmp";
+    for (const QImage &source : readImages(file)) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                const bool allowed = qAlpha(c) < 128 || (isSkin && c == Key) || !nearKey(c);
+                QVERIFY2(allowed, qPrintable(QStringLiteral("%1, %2 is near aqua").arg(x).arg(y)));
+            }
+    }
+}
+
+void ArtworkTest::picturesDistinct()
+{
+    const QStringList files = committedFiles();
+    std::vector<QImage> thumbs;
+    for (const QString &file : files)
+        thumbs.push_back(thumbnail(readImages(file).front()));
+    QStringList twins;
+    for (size_t i = 0; i < thumbs.size(); ++i)
+        for (size_t j = i + 1; j < thumbs.size(); ++j)
+            if (meanDifference(thumbs[i], thumbs[j]) < 3.0)
+                twins << files[int(i)] + " ~ " + files[int(j)];
+    QVERIFY2(twins.isEmpty(), qPrintable(twins.join(", ")));
+}
+
+QTEST_MAIN(ArtworkTest)
+#include "tst_artwork.moc"
