@@ -343,16 +343,16 @@ const std::vector<Powder> &powders()
              }
          }},
         {28, [](Canvas &c) {
-             const Tones logs{{200, 70, 50}, {140, 20, 10}, {70, 0, 0}};
-             c.line({10, 92}, {90, 74}, logs, 12);
-             c.line({10, 74}, {90, 92}, logs, 12);
-             QPainterPath fire = flame(28, 30, 84, 20).united(flame(50, 0, 86, 26)).united(flame(73, 20, 84, 20));
+             const QPainterPath fire = flame(26, 26, 84, 19).united(flame(50, 0, 86, 27)).united(flame(75, 18, 84, 19));
              QLinearGradient g(0, 0, 0, 86);
-             g.setColorAt(0, kFire.dark);
-             g.setColorAt(0.3, kFire.base);
-             g.setColorAt(0.7, kOrange.base);
-             g.setColorAt(1, kStreak.light);
+             g.setColorAt(0.1, kFire.base);
+             g.setColorAt(1, kOrange.base);
              c.p().fillPath(fire, g);
+             c.fill(flame(30, 52, 84, 10).united(flame(51, 34, 86, 14)).united(flame(71, 48, 84, 10)), kStreak);
+             const Tones logs{{205, 110, 80}, {140, 30, 14}, {70, 0, 0}};
+             c.line({8, 94}, {92, 78}, logs, 11);
+             c.p().strokePath([] { QPainterPath l({8, 78}); l.lineTo(92, 94); return l; }(), QPen(kInk, 15, Qt::SolidLine, Qt::RoundCap));
+             c.line({8, 78}, {92, 94}, logs, 11);
          }},
         {30, [](Canvas &c) {
              c.fill(polygon({{4, 10}, {96, 10}, {50, 96}}), kFire);
@@ -594,6 +594,26 @@ void cord(QPainter &p)
     p.drawEllipse(QPointF(84, 44), 5.5, 5);
 }
 
+// Burlap grain: each final pixel of cloth a little lighter or darker, from a fixed seed.
+void weave(QImage &img)
+{
+    quint32 seed = 11;
+    for (int by = 0; by < kBig; by += 4)
+        for (int bx = 0; bx < kBig; bx += 4) {
+            seed = seed * 1664525u + 1013904223u;
+            const int shift = int(seed >> 24) % 17 - 8 + ((bx + by) / 4 % 2 ? 3 : -3);
+            for (int y = by; y < by + 4; ++y) {
+                auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+                for (int x = bx; x < bx + 4; ++x) {
+                    const QRgb c = line[x];
+                    const int a = qAlpha(c);
+                    const int d = shift * a / 255;
+                    line[x] = qRgba(qBound(0, qRed(c) + d, a), qBound(0, qGreen(c) + d, a), qBound(0, qBlue(c) + d, a), a);
+                }
+            }
+        }
+}
+
 QImage pouch()
 {
     QImage img = blank();
@@ -605,6 +625,10 @@ QImage pouch()
     cloth(p, pouchBody(), {40, 62}, 92);
     p.strokePath(pouchBody(), edge);
     folds(p);
+    p.end();
+    weave(img);
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
     cord(p);
     return img;
 }
@@ -677,8 +701,8 @@ QPainterPath lettering(const QString &words)
     const int id = QFontDatabase::addApplicationFont(sourcePath("fonts/ruslan-display-cyrillic-400-normal.woff"));
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     QFont capital(family), small(family);
-    capital.setPixelSize(19);
-    small.setPixelSize(14);
+    capital.setPixelSize(20);
+    small.setPixelSize(15);
     QPainterPath path;
     qreal x = 0;
     for (const QString &word : words.split(' ')) {
@@ -698,9 +722,14 @@ QImage listButton()
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
-    p.setPen(QColor(198, 138, 70));
-    p.drawRect(0, 0, w - 1, h - 1);
-    p.setPen(QColor(96, 58, 24));
+    // Bronze catches the light on its upper and left edges.
+    p.setPen(QColor(222, 166, 96));
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(0, 0, 0, h - 1);
+    p.setPen(QColor(150, 94, 40));
+    p.drawLine(1, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 1, w - 1, h - 1);
+    p.setPen(QColor(88, 52, 20));
     p.drawRect(1, 1, w - 3, h - 3);
 
     p.setRenderHint(QPainter::Antialiasing);
