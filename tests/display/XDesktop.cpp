@@ -1,0 +1,87 @@
+#include "XDesktop.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+
+QString xtool(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Program::Program()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(ZELVIKA_EXE), {});
+    m_main = window(QStringLiteral("Зельвика v1.1"));
+    QTest::qWait(200);  // let the window manager settle it before the test looks
+}
+
+Program::~Program()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+qulonglong Program::window(const QString &title, int timeoutMs) const
+{
+    const QStringList args = {"search", "--onlyvisible", "--pid", QString::number(m_process.processId()),
+                              "--name", "^" + QRegularExpression::escape(title) + "$"};
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(50)) {
+        const QString found = xtool("xdotool", args);
+        if (!found.isEmpty())
+            return found.section('\n', 0, 0).toULongLong();
+    }
+    return 0;
+}
+
+int Program::waitForExit(int timeoutMs)
+{
+    if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process.exitCode();
+}
+
+QRect geometry(qulonglong window)
+{
+    const QString shell = xtool("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
+    const auto value = [&](const char *key) {
+        return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(key)).match(shell).captured(1).toInt();
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+QMargins frameExtents(qulonglong window)
+{
+    const QString line = xtool("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
+    const QStringList lrtb = line.section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (lrtb.size() != 4)
+        return {};
+    return {lrtb[0].toInt(), lrtb[2].toInt(), lrtb[1].toInt(), lrtb[3].toInt()};
+}
+
+void clickAt(qulonglong window, QPoint point)
+{
+    mouseTo(geometry(window).topLeft() + point);
+    xtool("xdotool", {"click", "1"});
+    QTest::qWait(150);
+}
+
+void mouseTo(QPoint screenPoint)
+{
+    xtool("xdotool", {"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}

@@ -1,0 +1,209 @@
+// The main window on a real X server with a real window manager: placement, frame,
+// cut-out shape, drag, buttons, taskbar and exit status.
+#include "XDesktop.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+const QString kMainTitle = QStringLiteral("Зельвика v1.1");
+const QString kListTitle = QStringLiteral("Список Ингридиентов");
+const QString kHelpTitle = QStringLiteral("Помощь");
+constexpr QRgb kKey = qRgb(0, 255, 255);
+const QPoint kBackground(300, 420);  // bare skin: no control lies there
+const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268), kImage16(80, 168);
+
+QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(frameExtents(window)); }
+
+// Presses at `from` (screen), moves the pointer by `by` in `steps` moves and releases.
+// With `burst` all moves go out at once, faster than the window can follow.
+void dragBy(QPoint from, QPoint by, int steps, bool burst)
+{
+    QStringList args = {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"};
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint to = from + by * i / steps;
+        QStringList move = {"mousemove", QString::number(to.x()), QString::number(to.y())};
+        if (burst)
+            args += move;
+        else
+            xtool("xdotool", i == 1 ? args + move : move), QTest::qWait(15);
+    }
+    if (burst)
+        xtool("xdotool", args + QStringList{"mouseup", "1"});
+    else
+        xtool("xdotool", {"mouseup", "1"});
+    QTest::qWait(300);
+}
+
+QStringList netWmState(qulonglong window) { return {xtool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})}; }
+}  // namespace
+
+class TestMainWindowX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void appearsFramelessAndCentred();
+    void cutOutPixelsShowTheDesktop();
+    void pressOnCutOutMissesTheProgram();
+    void dragMovesByThePointersDistance_data();
+    void dragMovesByThePointersDistance();
+    void pressOnControlsNeverDrags_data();
+    void pressOnControlsNeverDrags();
+    void iconClickChangesThePanel();
+    void pictureButtonShowsListOverMain();
+    void helpButtonShowsHelpCentred();
+    void oneTaskbarEntry();
+    void closeButtonEndsWithHelpShown();
+    void windowManagerCloseEnds();
+};
+
+void TestMainWindowX11::appearsFramelessAndCentred()
+{
+    Program program;
+    QVERIFY(program.main());
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QCOMPARE(geometry(program.main()),
+             QRect((screen.width() - 440) / 2, (screen.height() - 514) / 2, 440, 514));
+    QCOMPARE(frameExtents(program.main()), QMargins());
+}
+
+void TestMainWindowX11::cutOutPixelsShowTheDesktop()
+{
+    const QImage skin(QStringLiteral(SKIN_BMP));
+    QVERIFY(!skin.isNull());
+    Program program;
+    const QRect where = geometry(program.main());
+    const QImage shot = screenshot();
+    const QRgb desktop = shot.pixel(5, 5);
+    int cut = 0;
+    for (int y = 0; y < 514; ++y) {
+        // The frame strips at the sides, where no control lies over the picture.
+        for (int x : {0, 1, 2, 3, 4, 5, 6, 7, 8, 431, 432, 433, 434, 435, 436, 437, 438, 439}) {
+            const QRgb expected = skin.pixel(x, y) == kKey ? (++cut, desktop) : skin.pixel(x, y);
+            if (shot.pixel(where.topLeft() + QPoint(x, y)) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the window is wrong").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(cut > 1000);
+}
+
+void TestMainWindowX11::pressOnCutOutMissesTheProgram()
+{
+    Program program;
+    const QRect before = geometry(program.main());
+    mouseTo(before.topLeft());  // the top-left corner pixel is cut out
+    const QString under = xtool("xdotool", {"getmouselocation", "--shell"});
+    QVERIFY2(!under.contains(QStringLiteral("WINDOW=%1").arg(program.main())), qPrintable(under));
+    dragBy(before.topLeft(), {60, 40}, 5, false);
+    QCOMPARE(geometry(program.main()), before);
+}
+
+void TestMainWindowX11::dragMovesByThePointersDistance_data()
+{
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("burst");
+    QTest::newRow("slow") << QPoint(200, 120) << 20 << false;
+    QTest::newRow("fast, many small moves in one burst") << QPoint(200, 120) << 100 << true;
+    QTest::newRow("up and left") << QPoint(-150, -90) << 30 << true;
+    QTest::newRow("past the screen's left and top edges") << QPoint(-600, -400) << 60 << true;
+}
+
+void TestMainWindowX11::dragMovesByThePointersDistance()
+{
+    QFETCH(QPoint, by);
+    QFETCH(int, steps);
+    QFETCH(bool, burst);
+    Program program;
+    const QRect before = geometry(program.main());
+    dragBy(before.topLeft() + kBackground, by, steps, burst);
+    QTRY_COMPARE(geometry(program.main()), before.translated(by));
+}
+
+void TestMainWindowX11::pressOnControlsNeverDrags_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("powder icon") << kImage16;
+    QTest::newRow("caption") << QPoint(200, 45);
+    QTest::newRow("vial") << QPoint(40, 56);
+    QTest::newRow("description box") << QPoint(250, 330);
+    QTest::newRow("picture button") << kListButton;
+}
+
+void TestMainWindowX11::pressOnControlsNeverDrags()
+{
+    QFETCH(QPoint, at);
+    Program program;
+    const QRect before = geometry(program.main());
+    dragBy(before.topLeft() + at, {70, 50}, 10, false);
+    QCOMPARE(geometry(program.main()), before);
+}
+
+void TestMainWindowX11::iconClickChangesThePanel()
+{
+    Program program;
+    const QRect panel = QRect(192, 56, 225, 200).translated(geometry(program.main()).topLeft());
+    const QImage before = screenshot().copy(panel);
+    clickAt(program.main(), kImage16);
+    QTRY_VERIFY(screenshot().copy(panel) != before);
+}
+
+void TestMainWindowX11::pictureButtonShowsListOverMain()
+{
+    Program program;
+    clickAt(program.main(), kListButton);
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    QTRY_COMPARE(geometry(list), geometry(program.main()));
+}
+
+void TestMainWindowX11::helpButtonShowsHelpCentred()
+{
+    Program program;
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    QVERIFY(help);
+    const QRect main = geometry(program.main());
+    QTRY_VERIFY(!frameExtents(help).isNull());
+    const QRect outer = frameGeometry(help);
+    QCOMPARE(outer.topLeft(), QPoint(main.x() + (main.width() - outer.width()) / 2,
+                                     main.y() + (main.height() - outer.height()) / 2));
+}
+
+void TestMainWindowX11::oneTaskbarEntry()
+{
+    Program program;
+    clickAt(program.main(), kListButton);
+    QVERIFY(program.window(kListTitle));
+    clickAt(program.window(kListTitle), kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    int entries = 0;
+    for (const QString &title : {kMainTitle, kListTitle, kHelpTitle}) {
+        if (!netWmState(program.window(title)).join(' ').contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")))
+            ++entries;
+    }
+    QCOMPARE(entries, 1);
+    QVERIFY(!netWmState(program.main()).join(' ').contains(QLatin1String("SKIP_TASKBAR")));
+}
+
+void TestMainWindowX11::closeButtonEndsWithHelpShown()
+{
+    Program program;
+    clickAt(program.main(), kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    clickAt(program.main(), kCloseButton);
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestMainWindowX11::windowManagerCloseEnds()
+{
+    Program program;
+    clickAt(program.main(), kListButton);
+    QVERIFY(program.window(kListTitle));
+    xtool("wmctrl", {"-i", "-c", QString::number(program.main())});
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+QTEST_MAIN(TestMainWindowX11)
+#include "tst_main_window_x11.moc"

@@ -1,0 +1,221 @@
+#include "Fonts.h"
+#include "Main.h"
+#include "TextLabel.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// One pointer event as the window system would deliver it: to `target`, at a point of
+// the screen, the widget-relative position following from where the window is now.
+struct Step {
+    QEvent::Type type;
+    Qt::MouseButton button;
+    QPoint global;
+    const char *target = "Image2";
+};
+}  // namespace
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::registerBundledFonts(); }
+    void init();
+    void cleanup() { delete m_form; }
+
+    void startTexts();
+    void clickShowsRow_data();
+    void clickShowsRow();
+    void labelsFitTheirTexts();
+    void shrinkingLeavesNoTrace();
+    void descriptionBoxKeepsItsSize();
+    void nothingTakesFocusOnlyVialsAndCloseHaveTooltips();
+    void buttonsAskForTheOtherWindows();
+    void drag_data();
+    void drag();
+
+private:
+    void click(const char *name) { QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton); }
+    QString text(const char *name) const;
+    void send(const Step &step);
+
+    TForm1 *m_form = nullptr;
+};
+
+void TestForm1::init()
+{
+    m_form = new TForm1;
+    m_form->move(200, 150);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+QString TestForm1::text(const char *name) const
+{
+    if (auto *label = m_form->findChild<ui::TextLabel *>(name))
+        return label->text();
+    return m_form->findChild<QLabel *>(name)->text();
+}
+
+static const char *const kDisplays[] = {"IngrName", "IngrStepen", "Stihia", "Ingr1", "Ingr2",
+                                        "Ingr3", "Ingr4", "Descr", "Label18"};
+
+void TestForm1::startTexts()
+{
+    for (const char *name : kDisplays)
+        QCOMPARE(text(name), QStringLiteral("..."));
+    QCOMPARE(text("Label3"), QStringLiteral(" Вода"));
+    QCOMPARE(text("Label17"), QStringLiteral("Вариться:"));
+}
+
+void TestForm1::clickShowsRow_data()
+{
+    QTest::addColumn<QString>("icon");
+    for (const TPowderEntry &entry : Entries())
+        QTest::newRow(entry.IconName.data()) << qs(entry.IconName);
+}
+
+void TestForm1::clickShowsRow()
+{
+    QFETCH(QString, icon);
+    const TPowderEntry *entry = FindByIcon(icon.toStdString());
+    click(icon.toLatin1().constData());
+    const std::string_view expected[] = {entry->Name, entry->Degree, entry->Element, entry->Stone, entry->Herb,
+                                         entry->Metal, entry->Finisher, entry->Description, entry->BrewTime};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(text(kDisplays[i]), qs(expected[i]));
+}
+
+void TestForm1::labelsFitTheirTexts()
+{
+    click("Image16");  // row 13: runs of spaces must take their full width
+    for (const char *name : {"IngrStepen", "Ingr1", "Ingr2", "Ingr3"}) {
+        auto *label = m_form->findChild<ui::TextLabel *>(name);
+        QCOMPARE(label->width(), qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+        QCOMPARE(label->height(), 16);
+    }
+    const auto *stone = m_form->findChild<ui::TextLabel *>("Ingr1");
+    QCOMPARE(stone->text(), QStringLiteral("Бирюза") + QString(18, u' ') + QStringLiteral("Чатлит"));
+    QCOMPARE(stone->pos(), QPoint(248, 183));
+}
+
+void TestForm1::shrinkingLeavesNoTrace()
+{
+    click("Image31");  // the longest name
+    QVERIFY(m_form->findChild<ui::TextLabel *>("IngrName")->width() > 200);
+    click("Image1");
+    QApplication::processEvents();
+    const QImage afterShrink = m_form->grab().toImage();
+
+    TForm1 fresh;
+    fresh.move(200, 150);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QTest::mouseClick(fresh.findChild<QWidget *>("Image1"), Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(afterShrink, fresh.grab().toImage());
+}
+
+void TestForm1::descriptionBoxKeepsItsSize()
+{
+    auto *descr = m_form->findChild<QLabel *>("Descr");
+    for (const char *icon : {"Image14", "Image16", "Image24"}) {
+        click(icon);
+        QCOMPARE(descr->geometry(), QRect(192, 304, 225, 81));
+    }
+    QVERIFY(!descr->isEnabled());
+    QVERIFY(descr->findChildren<QScrollArea *>().isEmpty());
+}
+
+void TestForm1::nothingTakesFocusOnlyVialsAndCloseHaveTooltips()
+{
+    QStringList withTooltip;
+    for (QWidget *child : m_form->findChildren<QWidget *>()) {
+        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        if (!child->toolTip().isEmpty())
+            withTooltip << child->objectName();
+    }
+    withTooltip.sort();
+    QCOMPARE(withTooltip, QStringList({"Image36", "Image37", "Image38", "Image39", "Image40"}));
+}
+
+void TestForm1::buttonsAskForTheOtherWindows()
+{
+    int list = 0, help = 0;
+    connect(m_form, &TForm1::listRequested, [&] { ++list; });
+    connect(m_form, &TForm1::helpRequested, [&] { ++help; });
+    click("Image44");
+    QCOMPARE(std::pair(list, help), std::pair(1, 0));
+    click("Image25");
+    QCOMPARE(std::pair(list, help), std::pair(1, 1));
+    click("Image2");
+    click("Image36");
+    QCOMPARE(std::pair(list, help), std::pair(1, 1));
+}
+
+void TestForm1::send(const Step &step)
+{
+    QWidget *target = m_form->findChild<QWidget *>(step.target);
+    const QPointF local = target->mapFromGlobal(QPointF(step.global));
+    Qt::MouseButtons held = step.type == QEvent::MouseButtonRelease || step.type == QEvent::MouseMove
+        ? Qt::NoButton : Qt::MouseButtons(step.button);
+    QMouseEvent event(step.type, local, local, QPointF(step.global), step.button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void TestForm1::drag_data()
+{
+    using S = Step;
+    constexpr auto press = QEvent::MouseButtonPress, move = QEvent::MouseMove,
+                   release = QEvent::MouseButtonRelease, dbl = QEvent::MouseButtonDblClick;
+    constexpr auto L = Qt::LeftButton, R = Qt::RightButton, N = Qt::NoButton;
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QPoint>("expected");
+    // The window starts at 200, 150; the background point 300, 420 is then at 500, 570.
+    QTest::newRow("press, moves, release")
+        << QList<S>{{press, L, {500, 570}}, {move, N, {520, 590}}, {move, N, {450, 500}}, {release, L, {450, 500}}}
+        << QPoint(150, 80);
+    QTest::newRow("moves after the release do nothing")
+        << QList<S>{{press, L, {500, 570}}, {move, N, {510, 570}}, {release, L, {510, 570}}, {move, N, {700, 700}}}
+        << QPoint(210, 150);
+    QTest::newRow("move without press") << QList<S>{{move, N, {600, 600}}} << QPoint(200, 150);
+    QTest::newRow("release without press")
+        << QList<S>{{release, L, {500, 570}}, {move, N, {600, 600}}} << QPoint(200, 150);
+    QTest::newRow("a second press re-anchors")
+        << QList<S>{{press, L, {500, 570}}, {move, N, {510, 570}}, {press, L, {510, 600}}, {move, N, {520, 610}}}
+        << QPoint(220, 160);
+    QTest::newRow("any button drags")
+        << QList<S>{{press, R, {500, 570}}, {move, N, {400, 470}}} << QPoint(100, 50);
+    QTest::newRow("another button's release ends a left drag")
+        << QList<S>{{press, L, {500, 570}}, {move, N, {505, 575}}, {press, R, {505, 575}},
+                    {release, R, {505, 575}}, {move, N, {600, 600}}}
+        << QPoint(205, 155);
+    QTest::newRow("a double click re-anchors and does nothing else")
+        << QList<S>{{press, L, {500, 570}}, {release, L, {500, 570}}, {dbl, L, {500, 570}},
+                    {release, L, {500, 570}}, {move, N, {520, 570}}}
+        << QPoint(200, 150);
+    QTest::newRow("past the screen's left and top edges")
+        << QList<S>{{press, L, {500, 570}}, {move, N, {100, 100}}} << QPoint(-200, -320);
+    QTest::newRow("a press on an icon never drags")
+        << QList<S>{{press, L, {240, 260}, "Image16"}, {move, N, {300, 300}, "Image16"}} << QPoint(200, 150);
+    QTest::newRow("a press on a label never drags")
+        << QList<S>{{press, L, {400, 200}, "Label9"}, {move, N, {450, 250}, "Label9"}} << QPoint(200, 150);
+}
+
+void TestForm1::drag()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(QPoint, expected);
+    for (const Step &step : steps)
+        send(step);
+    QTRY_COMPARE(m_form->pos(), expected);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
