@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -42,17 +43,17 @@ QLinearGradient litFrom(const QRectF &r, const Tones &t)
     return g;
 }
 
-QImage blank(int w = kBig, int h = kBig)
+QImage blank()
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(kBig, kBig, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage shrunk(const QImage &big, int w = kIcon, int h = kIcon)
+QImage shrunk(const QImage &big)
 {
-    QImage small = big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage out(w, h, QImage::Format_RGB32);
+    const QImage small = big.scaled(kIcon, kIcon, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(kIcon, kIcon, QImage::Format_RGB32);
     out.fill(Qt::black);
     QPainter(&out).drawImage(0, 0, small);
     return out;
@@ -71,7 +72,7 @@ QImage tinted(const QImage &mask, const QBrush &brush)
 
 QImage grown(const QImage &mask, int radius)
 {
-    QImage out = blank(mask.width(), mask.height());
+    QImage out = blank();
     QPainter p(&out);
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
@@ -250,13 +251,15 @@ void stone(Canvas &c, QPointF at, qreal s, const Tones &t)
     c.line(pt(44, 80), pt(70, 44), kStreak, 4.5 * s);
 }
 
-void arrowShape(Canvas &c, qreal angle, const Tones &t)
+// An arrow flying to the upper right.
+void arrowShape(Canvas &c, QPointF centre, qreal scale, const Tones &t)
 {
     c.p().save();
-    c.p().translate(50, 50);
-    c.p().rotate(angle);
-    c.fill(polygon({{-42, -5}, {22, -5}, {22, 5}, {-42, 5}}), t);
-    c.fill(polygon({{50, 0}, {16, -18}, {22, 0}, {16, 18}}), t);
+    c.p().translate(centre);
+    c.p().scale(scale, scale);
+    c.p().rotate(-45);
+    c.fill(polygon({{-42, -6.5}, {22, -6.5}, {22, 6.5}, {-42, 6.5}}), t);
+    c.fill(polygon({{52, 0}, {12, -21}, {20, 0}, {12, 21}}), t);
     c.fill(polygon({{-50, -17}, {-36, -17}, {-26, -4}, {-40, -4}}), t);
     c.fill(polygon({{-50, 17}, {-36, 17}, {-26, 4}, {-40, 4}}), t);
     c.p().restore();
@@ -287,8 +290,8 @@ const std::vector<Powder> &powders()
     static const std::vector<Powder> list{
         // fire
         {11, [](Canvas &c) {
-             streaks(c, {30, 48}, {-26, 26}, {-14, 0, 14}, 5);
-             arrowShape(c, -45, kFire);
+             streaks(c, {28, 74}, {-17, 17}, {-13, 0, 13}, 5);
+             arrowShape(c, {58, 44}, 0.84, kFire);
          }},
         {13, [](Canvas &c) {
              c.stroke([] { QPainterPath p; p.addEllipse(QPointF(50, 62), 34, 30); return p; }(), kFire, 13);
@@ -306,11 +309,11 @@ const std::vector<Powder> &powders()
              c.fill(flame(52, 58, 98, 13), kStreak);
          }},
         {12, [](Canvas &c) {
-             for (qreal x : {28.0, 50.0, 72.0}) {
+             for (qreal x : {34.0, 64.0}) {
                  QPainterPath puff({x, 64});
-                 puff.cubicTo(x - 12, 50, x + 12, 38, x, 24);
-                 puff.cubicTo(x - 8, 14, x + 4, 8, x + 2, 2);
-                 c.stroke(puff, kSmoke, 6);
+                 puff.cubicTo(x - 22, 50, x + 20, 36, x + 2, 20);
+                 puff.cubicTo(x - 10, 10, x + 2, 4, x + 10, 2);
+                 c.stroke(puff, kSmoke, 7);
              }
              QPainterPath rod;
              rod.addRoundedRect(2, 66, 96, 22, 10, 10);
