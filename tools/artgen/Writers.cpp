@@ -91,11 +91,13 @@ QByteArray bmp555(const QImage &source)
 
 QByteArray viaQt(const QImage &image, const char *format, int quality)
 {
+    // Optimised Huffman tables keep JPEGs baseline (not progressive) and make them smaller.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
     if (!writer.write(image))
         throw std::runtime_error(qPrintable("cannot encode: " + writer.errorString()));
     return bytes;
