@@ -313,7 +313,7 @@ void gem(QPainter &p, const Look &k)
         p.fillPath(tablePath, g);
     }
     p.strokePath(tablePath, QPen(withAlpha(lit(k.main, 1.0), 150), 0.3));
-    sparkle(p, table[0] + (d.outer[0] - table[0]) * 0.1 + QPointF(-4, -5), 2.2);
+    sparkle(p, c + QPointF(-5.5, -5.5) * k.size, 2.0);
 }
 
 // Rough rock or ore: a jagged outline rising to an off-centre peak, with stains and specks.
@@ -328,16 +328,16 @@ void rock(QPainter &p, const Look &k)
     d.ringScale = 0.55;
     d.height = 8;
     d.flatTop = false;
-    drawDome(p, d, k.main, rng, 1.2, metallic, false);
+    drawDome(p, d, k.main, rng, 1.2, metallic, k.features & Translucent);
     const QPainterPath body = polygonPath(d.outer);
     if (k.features & Patches) {
         p.save();
         p.setClipPath(body);
-        for (int i = 0; i < 4; ++i) {
-            const QPointF at = c + QPointF(rng.range(-9, 9), rng.range(-9, 9));
-            const QPainterPath blob = smoothPath(ring(rng, at, rng.range(2, 3.5), rng.range(1.5, 3),
+        for (int i = 0; i < 7; ++i) {
+            const QPointF at = c + QPointF(rng.range(-10, 10), rng.range(-10, 10));
+            const QPainterPath blob = smoothPath(ring(rng, at, rng.range(1.5, 3), rng.range(1.2, 2.4),
                                                       7, rng.range(0, 180), 0.3));
-            p.fillPath(blob, withAlpha(k.accent, 200));
+            p.fillPath(blob, withAlpha(k.accent, 190));
         }
         p.restore();
     }
@@ -354,7 +354,7 @@ void rock(QPainter &p, const Look &k)
             shine(p, at, rng.range(0.8, 1.6), rng.range(0.6, 1.2), int(130 + 120 * upperLeft));
         }
         p.restore();
-        speckle(p, rng, body, lit(k.accent, 0.35), 18, 0.55);
+        speckle(p, rng, body, lit(k.accent, 0.4), 12, 0.35);
     }
     outline(p, body, k.main);
 }
@@ -403,7 +403,6 @@ void prismAt(QPainter &p, QPointF base, double angleDeg, double len, double widt
     const QPointF tip = base + d * len;
     const bool twoTips = features & DoubleTip;
     const QPointF heel = base - d * (twoTips ? len * tipFrac * 0.8 : 0.0);
-    const QPointF heelShoulder = twoTips ? base : base;
     const int alpha = (features & Translucent) ? 215 : 255;
     QPainterPath whole;
     for (int f = 0; f < 3; ++f) {
@@ -411,7 +410,7 @@ void prismAt(QPainter &p, QPointF base, double angleDeg, double len, double widt
         const QPointF side = n * faceSide[f];
         const QVector3D normal(float(side.x()), float(side.y()), faceSide[f] == 0 ? 1.0f : 0.55f);
         const QVector3D tipNormal = normal + QVector3D(float(d.x()), float(d.y()), 0) * 0.9f;
-        QPolygonF body({heelShoulder + a, heelShoulder + b, shoulder + b, shoulder + a});
+        QPolygonF body({base + a, base + b, shoulder + b, shoulder + a});
         QPolygonF point({shoulder + a, shoulder + b, tip});
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(faceColour(c, normal, false), alpha));
@@ -422,7 +421,7 @@ void prismAt(QPainter &p, QPointF base, double angleDeg, double len, double widt
         whole.addPolygon(point);
         if (twoTips) {
             const QVector3D heelNormal = normal - QVector3D(float(d.x()), float(d.y()), 0) * 0.9f;
-            QPolygonF end({heelShoulder + a, heelShoulder + b, heel});
+            QPolygonF end({base + a, base + b, heel});
             p.setBrush(withAlpha(faceColour(c, heelNormal, false), alpha));
             p.drawPolygon(end);
             whole.addPolygon(end);
@@ -432,13 +431,13 @@ void prismAt(QPainter &p, QPointF base, double angleDeg, double len, double widt
     p.setPen(QPen(withAlpha(lit(c, 1.0), 170), 0.28));
     for (int f = 1; f < 3; ++f) {
         const QPointF e = n * (offsets[f] * width);
-        p.drawLine(heelShoulder + e, shoulder + e);
+        p.drawLine(base + e, shoulder + e);
         p.drawLine(shoulder + e, tip);
     }
     outline(p, whole.simplified(), c, 0.5);
     if (features & Translucent) {
         p.setPen(QPen(withAlpha(lit(c, 1.0), 70), 0.25));
-        p.drawLine(heelShoulder + n * (0.05 * width), shoulder + n * (0.05 * width));
+        p.drawLine(base + n * (0.05 * width), shoulder + n * (0.05 * width));
     }
 }
 
@@ -480,8 +479,12 @@ void cluster(QPainter &p, const Look &k)
         const QPointF base = root + fromPolar({0, 0}, s.angle, 2.5) + QPointF(rng.range(-2, 2), 0);
         prismAt(p, base, s.angle, s.len, s.width, 0.3, k.main, k.features);
     }
-    const QPainterPath stone = smoothPath(ring(rng, root + QPointF(0, 1.5), 10, 3.2, 9, 0, 0.15));
-    roundBody(p, stone, k.accent, 0.4);
+    Dome stone;
+    stone.outer = ring(rng, root + QPointF(0, 1.5), 10.5, 3.6, 9, 0, 0.15);
+    stone.top = root + QPointF(-2, 0);
+    stone.height = 3;
+    stone.flatTop = false;
+    drawDome(p, stone, k.accent, rng, 0.6, false, false);
 }
 
 // A box of stone or crystal seen from above-front: lit top, mid front, dark right side.
@@ -492,7 +495,7 @@ void block(QPainter &p, const Look &k)
     const QPointF fl(16 - (w + off.x()) / 2, 16 + (h - off.y()) / 2);  // front bottom left
     const QPointF fr = fl + QPointF(w, 0), tl = fl - QPointF(0, h), tr = fr - QPointF(0, h);
     const double bevel = (k.features & Chamfer) ? 3.5 * k.size : 0;
-    const QPointF bv(0, bevel), bx(bevel, 0);
+    const QPointF bv(0, bevel);
     const int alpha = (k.features & Translucent) ? 225 : 255;
     const bool metallic = k.features & Metallic;
     QPolygonF front({fl, fr, tr + bv, tl + bv});
@@ -506,16 +509,23 @@ void block(QPainter &p, const Look &k)
     auto face = [&](const QPolygonF &poly, const QVector3D &normal) {
         const QColor fc = faceColour(k.main, normal, metallic);
         QLinearGradient g(poly.boundingRect().topLeft(), poly.boundingRect().bottomRight());
-        g.setColorAt(0, withAlpha(lit(fc, 0.65), alpha));
-        g.setColorAt(1, withAlpha(lit(fc, 0.5), alpha));
+        g.setColorAt(0, withAlpha(lit(fc, metallic ? 0.75 : 0.65), alpha));
+        if (metallic) {
+            // A polished face mirrors a bright band across its middle.
+            g.setColorAt(0.45, lit(fc, 0.45));
+            g.setColorAt(0.55, lit(fc, 0.9));
+            g.setColorAt(0.65, lit(fc, 0.4));
+        }
+        g.setColorAt(1, withAlpha(lit(fc, metallic ? 0.15 : 0.5), alpha));
         p.setBrush(g);
         p.drawPolygon(poly);
     };
     face(front, {-0.25f, 0.25f, 1.0f});
-    face(top, {-0.2f, -1.0f, 0.7f});
-    face(right, {1.0f, 0.1f, 0.4f});
+    face(top, {0.0f, -1.0f, 0.35f});
+    face(right, {1.0f, 0.1f, 0.7f});
     if (bevel > 0)
-        face(bevelFace, {-0.3f, -0.6f, 0.9f});
+        face(bevelFace, {-0.3f, -0.5f, 0.9f});
+
     if (k.features & Translucent) {
         // The hidden back edges show faintly through the stone.
         const QPointF bl = fl + off;
@@ -532,13 +542,14 @@ void block(QPainter &p, const Look &k)
     }
     p.setPen(QPen(withAlpha(lit(k.main, 1.0), 200), 0.35));
     p.drawLine(tl + bv, tr + bv);
-    p.drawLine(tr + off * (bevel > 0 ? 0.35 : 0.0) + (bevel > 0 ? QPointF() : QPointF()), tr + off);
+    p.drawLine(tr + off * (bevel > 0 ? 0.35 : 0.0), tr + off);
+    if (k.features & (Translucent | Metallic))
+        sparkle(p, tl + off * 0.5 + QPointF(1.5, 0.5), 1.8 * std::min(1.0, k.size * 1.5));
     QPainterPath all;
     for (const QPolygonF &poly : {front, top, right, bevelFace})
         if (!poly.isEmpty())
             all.addPolygon(poly);
     outline(p, all.simplified(), k.main);
-    (void)bx;
 }
 
 // Several small cubes heaped together (pyrite).
@@ -600,8 +611,8 @@ void shards(QPainter &p, const Look &k)
     }
     for (int i = 0; i < k.count; ++i) {
         const double spread = k.count == 1 ? 0 : (i - (k.count - 1) / 2.0);
-        const QPointF centre(16 + spread * 6, 16 + std::abs(spread) * 2.5);
-        shardAt(p, centre, k.angle + spread * 28, len * (1 - std::abs(spread) * 0.18),
+        const QPointF centre(16 + spread * 8, 16 + spread * 2.5);
+        shardAt(p, centre, k.angle + spread * 14, len * (1 - (spread + 0.5) * 0.25),
                 len / k.stretch, rng, k.main, k.features);
     }
     if (k.features & Glow) {
@@ -744,7 +755,6 @@ void leaf(QPainter &p, QPointF base, double angleDeg, double len, double width, 
     QPainterPath leftHalf;
     leftHalf.addPolygon(QPolygonF({base - n * width * 2, base + d * len * 1.2 - n * width * 2,
                                    base + d * len * 1.2, base}));
-    const QRectF box = shape.boundingRect();
     QLinearGradient g(base, base + d * len);
     g.setColorAt(0, lit(c, 0.4));
     g.setColorAt(1, lit(c, 0.62));
@@ -768,7 +778,6 @@ void leaf(QPainter &p, QPointF base, double angleDeg, double len, double width, 
     p.setPen(QPen(lit(c, leftLit ? 0.95 : 0.15), 0.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(base, base + d * (len * 0.92));
     outline(p, shape, c, 0.5);
-    (void)box;
 }
 
 void stem(QPainter &p, const QPainterPath &path, const QColor &c, double width)
@@ -810,17 +819,17 @@ void flowerHead(QPainter &p, QPointF centre, const Look &k, double petalLen, dou
 // 1: bluebells hanging from an arching stem, a leaf below.
 void bells(QPainter &p, const Look &k)
 {
-    leaf(p, QPointF(9, 30), -62, 19, 7.5, k.accent, 0, true);
-    QPainterPath arch(QPointF(8, 30));
-    arch.cubicTo(QPointF(8, 8), QPointF(20, 2), QPointF(29, 8));
+    leaf(p, QPointF(7, 30), -28, 19, 7.5, k.accent, 0, true);
+    QPainterPath arch(QPointF(5, 31));
+    arch.cubicTo(QPointF(4, 10), QPointF(16, 1.5), QPointF(29, 5));
     stem(p, arch, k.accent, 0.8);
-    const double ts[4] = {0.42, 0.6, 0.78, 0.95};
-    for (int i = 0; i < 4; ++i) {
+    const double ts[3] = {0.5, 0.7, 0.9};
+    for (int i = 0; i < 3; ++i) {
         const QPointF at = arch.pointAtPercent(ts[i]);
-        const double s = 1.0 - i * 0.08;
+        const double s = 1.15 - i * 0.1;
         p.save();
         p.translate(at);
-        p.rotate(-12 + i * 10);
+        p.rotate(-8 + i * 8);
         p.scale(s, s);
         QPainterPath hang(QPointF(0, 0));
         hang.lineTo(0, 3);
@@ -834,11 +843,13 @@ void bells(QPainter &p, const Look &k)
         bell.cubicTo(QPointF(3.2, 9), QPointF(2.4, 6), QPointF(2.2, 3));
         bell.quadTo(QPointF(0, 2), QPointF(-2.2, 3));
         QLinearGradient g(-4, 0, 4, 0);
-        g.setColorAt(0, lit(k.main, 0.85));
+        g.setColorAt(0, lit(k.main, 0.9));
         g.setColorAt(0.45, lit(k.main, 0.6));
         g.setColorAt(1, lit(k.main, 0.25));
         p.fillPath(bell, g);
         outline(p, bell, k.main, 0.45);
+        p.setPen(QPen(lit(k.main, 0.2), 0.3));
+        p.drawLine(QPointF(0, 4), QPointF(0, 10.2));
         p.restore();
     }
 }
@@ -924,37 +935,58 @@ void flowers(QPainter &p, const Look &k)
     }
 }
 
-// 6: a forked root with rootlets and a tuft of leaves on top.
+// 6: a forked root: a knobbly body splitting into two legs, with side roots and a leaf tuft.
+// A tapering limb along a curve, its width wobbling a little like a real root.
+QPainterPath taper(const QPainterPath &line, double from, double to, Rng &rng)
+{
+    std::vector<QPointF> left, right;
+    const int steps = 14;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const QPointF at = line.pointAtPercent(t);
+        const QPointF n = fromPolar({0, 0}, -line.angleAtPercent(t) + 90, 1.0);
+        const double half = (from + (to - from) * t) * 0.5 * (1 + rng.range(-0.1, 0.1));
+        left.push_back(at - n * half);
+        right.push_back(at + n * half);
+    }
+    right.insert(right.begin(), left.rbegin(), left.rend());
+    return smoothPath(right);
+}
+
 void root(QPainter &p, const Look &k)
 {
-    leaf(p, QPointF(15.5, 7), -120, 7, 3, QColor(70, 160, 50));
-    leaf(p, QPointF(16.5, 7), -65, 7.5, 3, QColor(70, 160, 50));
-    leaf(p, QPointF(16, 7), -92, 6, 2.6, QColor(90, 180, 60));
-    QPainterPath body(QPointF(12, 8));
-    body.cubicTo(QPointF(10.5, 12), QPointF(11, 16), QPointF(9.5, 20));
-    body.cubicTo(QPointF(8.5, 24), QPointF(7, 27), QPointF(6, 30.5));
-    body.cubicTo(QPointF(9, 27.5), QPointF(12, 23), QPointF(14.5, 19.5));
-    body.cubicTo(QPointF(17, 23), QPointF(20, 27), QPointF(25, 29.5));
-    body.cubicTo(QPointF(22, 24), QPointF(20.5, 20), QPointF(20.5, 16));
-    body.cubicTo(QPointF(21, 12), QPointF(20.5, 9.5), QPointF(19.5, 7.5));
-    body.quadTo(QPointF(16, 5.5), QPointF(12, 8));
-    p.setPen(QPen(lit(k.main, 0.3), 0.4, Qt::SolidLine, Qt::RoundCap));
-    for (const auto &[a, b] : {std::pair{QPointF(10, 18), QPointF(5.5, 20)},
-                              {QPointF(20.5, 15), QPointF(26, 14)},
-                              {QPointF(21, 22), QPointF(27, 23.5)},
-                              {QPointF(9, 24), QPointF(4.5, 27.5)}})
+    Rng rng(k.seed);
+    const QColor green(60, 140, 45);
+    leaf(p, QPointF(15, 7), -125, 6.5, 2.8, green);
+    leaf(p, QPointF(17, 7), -60, 6.5, 2.8, green);
+    leaf(p, QPointF(16, 7), -95, 5.5, 2.6, lit(green, 0.7));
+    const auto curve = [](QPointF a, QPointF c, QPointF b) {
+        QPainterPath path(a);
+        path.quadTo(c, b);
+        return path;
+    };
+    QPainterPath body = taper(curve({16, 6}, {14.5, 12}, {15.5, 17}), 8.5, 7.5, rng);
+    body = body.united(taper(curve({14.5, 16}, {11, 22}, {6.5, 30}), 6, 1, rng));
+    body = body.united(taper(curve({17, 16}, {20, 23}, {24.5, 30}), 5.5, 1, rng));
+    body = body.united(taper(curve({13, 12}, {8, 12.5}, {4, 16}), 3, 0.6, rng));
+    body = body.united(taper(curve({19, 11.5}, {24, 11}, {28, 14.5}), 3, 0.6, rng));
+    p.setPen(QPen(lit(k.main, 0.35), 0.35, Qt::SolidLine, Qt::RoundCap));
+    for (const auto &[a, b] : {std::pair{QPointF(7.5, 28), QPointF(4, 30.5)},
+                              {QPointF(23.5, 28.5), QPointF(27.5, 30)},
+                              {QPointF(11, 21), QPointF(7.5, 22.5)},
+                              {QPointF(20, 21), QPointF(24, 21.5)}})
         p.drawLine(a, b);
     roundBody(p, body, k.main, 0.9);
     p.save();
     p.setClipPath(body);
-    p.setPen(QPen(lit(k.main, 0.25), 0.45));
-    for (double y : {11.0, 14.5, 18.0, 22.5, 26.0}) {
-        QPainterPath ringLine(QPointF(4, y));
-        ringLine.quadTo(QPointF(16, y + 1.2), QPointF(28, y - 0.3));
-        p.drawPath(ringLine);
-    }
+    p.setPen(QPen(lit(k.main, 0.25), 0.45, Qt::SolidLine, Qt::RoundCap));
+    for (const auto &[a, b] : {std::pair{QPointF(13, 10), QPointF(15.5, 10.6)},
+                              {QPointF(16.5, 14), QPointF(19, 13.6)},
+                              {QPointF(12, 19.5), QPointF(14, 20.5)},
+                              {QPointF(18.5, 21), QPointF(20.5, 20.4)}})
+        p.drawLine(a, b);
     p.restore();
-    shine(p, QPointF(13.5, 12), 1.2, 3.0, 150);
+    shine(p, QPointF(13.5, 10), 1.2, 2.6, 150);
 }
 
 // 7: one broad leaf with veins on a short stalk.
@@ -1038,7 +1070,7 @@ void branch(QPainter &p, QPointF from, double angle, double len, double width, i
         tips.push_back(to);
         return;
     }
-    const double spread = rng.range(22, 34);
+    const double spread = rng.range(24, 38);
     branch(p, to, angle - spread, len * 0.78, width * 0.75, depth - 1, rng, c, tips);
     branch(p, to, angle + spread, len * 0.78, width * 0.75, depth - 1, rng, c, tips);
 }
@@ -1047,9 +1079,11 @@ void coral(QPainter &p, const Look &k)
 {
     Rng rng(k.seed);
     std::vector<QPointF> tips;
-    branch(p, QPointF(16, 31), -90, 7, 3.2, k.count, rng, k.main, tips);
+    for (double angle : {-125.0, -90.0, -55.0})
+        branch(p, QPointF(16, 30), angle + rng.range(-5, 5), angle == -90 ? 9.5 : 8,
+               angle == -90 ? 3.4 : 2.8, k.count, rng, k.main, tips);
     for (const QPointF &t : tips)
-        ball(p, t, 1.25, lit(k.main, 0.65));
+        ball(p, t, 1.4, lit(k.main, 0.65));
 }
 
 // 13: ruffled leaves fanning out of one point.
@@ -1148,10 +1182,6 @@ void sack(QPainter &p, const Look &k)
     p.strokePath(rimFront, QPen(lit(cloth, 0.15), 3.2, Qt::SolidLine, Qt::RoundCap));
     p.strokePath(rimFront, QPen(lit(cloth, 0.75), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.strokePath(rimFront.translated(-0.3, -0.5), QPen(lit(cloth, 1.0), 0.8, Qt::SolidLine, Qt::RoundCap));
-    // A little powder spilt in front.
-    QPainterPath spill;
-    spill.addEllipse(QRectF(20, 28.3, 9, 2.6));
-    p.fillPath(spill, roundLight(spill.boundingRect(), powder, 0.8));
 }
 
 // ---- the table -------------------------------------------------------------------------------
@@ -1172,7 +1202,7 @@ const std::vector<Picture> &pictures()
         {"08", lily, {rgb(250, 215, 50), rgb(70, 150, 50)}},
         {"09", flowers, {rgb(240, 85, 30), rgb(70, 35, 20), -90, 1, 0.0, 14, 9, Speckles}},
         {"10", buds, {rgb(190, 205, 60), rgb(80, 150, 45)}},
-        {"11", coral, {rgb(230, 175, 155), {}, -90, 1, 1, 3, 11}},
+        {"11", coral, {rgb(230, 175, 155), {}, -90, 1, 1, 2, 11}},
         {"12", flowers, {rgb(150, 80, 215), rgb(250, 210, 40), -90, 1, 0.55, 22, 12}},
         {"13", ruffled, {rgb(110, 215, 50)}},
         {"14", berries, {rgb(175, 205, 50), rgb(220, 30, 30)}},
@@ -1185,8 +1215,8 @@ const std::vector<Picture> &pictures()
         {"20", sphere, {rgb(40, 170, 140), rgb(170, 240, 160)}},
         {"21", pebble, {rgb(80, 150, 70), rgb(200, 230, 160), 30, 0.95, 0.82, 9, 21, Speckles}},
         {"22", fish, {rgb(40, 110, 245), {}, -15}},
-        {"23", shards, {rgb(215, 30, 40), {}, -80, 0.95, 4.2, 2, 23}},
-        {"24", prism, {rgb(130, 155, 190), {}, -60, 1.05, 5.2, 2}},
+        {"23", shards, {rgb(230, 45, 50), {}, -80, 1, 2.9, 2, 23}},
+        {"24", prism, {rgb(130, 155, 195), {}, -55, 1.1, 4.6, 2, 24}},
         {"25", gem, {rgb(40, 165, 80), {}, -90, 0.95, 0.85, 8, 25}},
         {"26", prism, {rgb(40, 160, 160), {}, -75, 0.95, 2.5, 3, 26, Translucent}},
         {"27", prism, {rgb(175, 200, 240), {}, -90, 0.8, 1.0, 10, 27}},
@@ -1194,28 +1224,28 @@ const std::vector<Picture> &pictures()
         {"29", drop, {rgb(195, 150, 230), {}, -90, 1.05, 1, 10, 29}},
         {"30", prism, {rgb(240, 200, 40), {}, -110, 0.95, 2.6, 3, 30}},
         {"31", cluster, {rgb(60, 200, 185), rgb(95, 85, 80), -90, 0.95, 1, 5, 31}},
-        {"32", rock, {rgb(235, 220, 180), {}, -90, 1, 0.85, 9, 32, Speckles}},
+        {"32", rock, {rgb(235, 220, 180), rgb(150, 130, 100), -90, 1, 0.85, 9, 32, Speckles}},
         {"33", nugget, {rgb(235, 185, 40), {}, 10, 0.95, 0.82, 9, 33}},
-        {"34", shards, {rgb(215, 220, 225), {}, -65, 1, 2.2, 1, 34, Translucent}},
-        {"35", block, {rgb(240, 140, 185), {}, -35, 0.95, 1.0, 0, 35}},
+        {"34", rock, {rgb(205, 212, 220), {}, -35, 0.72, 1.8, 5, 34, Translucent}},
+        {"35", block, {rgb(240, 130, 180), {}, -35, 0.9, 1.25, 0, 35, Translucent}},
         {"36", gem, {rgb(140, 120, 100), {}, 0, 1, 0.8, 7, 36}},
         {"37", cluster, {rgb(200, 110, 45), rgb(80, 65, 55), -90, 0.95, 1, 6, 37}},
         {"38", rock, {rgb(175, 225, 195), rgb(120, 160, 140), -90, 1, 0.8, 10, 38, Speckles}},
         {"39", block, {rgb(220, 222, 225), {}, -30, 0.95, 1.15, 0, 39, Translucent | Chamfer}},
-        {"40", cubes, {rgb(200, 180, 95), {}, -40, 1, 1, 0, 40, Metallic}},
+        {"40", cubes, {rgb(195, 170, 90), {}, -40, 1.1, 1, 0, 40, Metallic}},
         {"41", gem, {rgb(50, 90, 235), {}, -90, 0.9, 1.15, 6, 41, DarkCore}},
         {"42", block, {rgb(190, 215, 60), {}, -50, 1, 0.7, 0, 42, Chamfer}},
         {"43", gem, {rgb(30, 160, 150), {}, -90, 1, 0.95, 8, 43, DarkCore}},
         {"44", gem, {rgb(225, 40, 190), {}, -90, 0.95, 1, 5, 44, DarkCore}},
-        {"45", prism, {rgb(205, 180, 235), {}, -55, 1.15, 5.5, 2, 45, DoubleTip}},
+        {"45", prism, {rgb(210, 180, 240), {}, -100, 1.1, 4.2, 2, 45, DoubleTip | Translucent}},
         {"46", rock, {rgb(130, 115, 100), rgb(40, 35, 30), -90, 1, 0.78, 9, 46, Speckles}},
-        {"47", shards, {rgb(255, 175, 40), rgb(255, 120, 20), -70, 1, 3.2, 1, 47, Glow}},
+        {"47", shards, {rgb(255, 175, 40), rgb(255, 120, 20), -65, 1, 2.3, 1, 47, Glow}},
         // Metal ores.
-        {"metal-gold", rock, {rgb(230, 180, 40), rgb(90, 60, 20), -90, 0.95, 0.8, 9, 51, Metallic}},
-        {"metal-silver", rock, {rgb(215, 215, 220), rgb(90, 90, 95), -90, 0.95, 0.8, 9, 52, Metallic}},
-        {"metal-copper", rock, {rgb(225, 115, 50), rgb(80, 120, 90), -90, 0.95, 0.8, 9, 53, Metallic}},
-        {"metal-iron", rock, {rgb(130, 150, 180), rgb(110, 60, 40), -90, 0.95, 0.8, 9, 54, Metallic}},
-        {"metal-aluminium", rock, {rgb(75, 90, 120), rgb(30, 35, 45), -90, 0.95, 0.8, 9, 55, Metallic}},
+        {"metal-gold", rock, {rgb(230, 180, 40), rgb(90, 60, 20), -70, 0.95, 0.78, 10, 51, Metallic}},
+        {"metal-silver", rock, {rgb(215, 215, 220), rgb(90, 90, 95), -100, 1, 0.72, 8, 52, Metallic}},
+        {"metal-copper", rock, {rgb(225, 115, 50), rgb(80, 120, 90), -80, 0.95, 0.85, 11, 53, Metallic}},
+        {"metal-iron", rock, {rgb(130, 150, 180), rgb(110, 60, 40), -95, 0.95, 0.75, 9, 54, Metallic}},
+        {"metal-aluminium", rock, {rgb(75, 90, 120), rgb(30, 35, 45), -60, 1, 0.8, 10, 55, Metallic}},
         // The finishing powders.
         {"amilus", sack, {rgb(240, 238, 230), rgb(115, 80, 235), 0, 1, 1, 0, 61}},
         {"final", sack, {rgb(240, 238, 230), rgb(225, 35, 35), 0, 1, 1, 0, 62}},
