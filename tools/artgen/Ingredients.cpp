@@ -38,7 +38,7 @@ struct Look {
     QColor accent = Qt::black; // second colour: flower centre, patches, leaves, powder
     double angle = -90;        // main axis in degrees (0 = right, -90 = up)
     double size = 1;           // scale around the middle of the picture
-    double stretch = 1;        // height / width of the subject's outline
+    double stretch = 1;        // height / width of an outline; length / width of a crystal
     int count = 6;             // sides, petals, crystals, shards, leaves
     quint32 seed = 1;          // fixes the jitter of the shape
     unsigned features = 0;
@@ -499,7 +499,7 @@ void block(QPainter &p, const Look &k)
     const int alpha = (k.features & Translucent) ? 225 : 255;
     const bool metallic = k.features & Metallic;
     QPolygonF front({fl, fr, tr + bv, tl + bv});
-    QPolygonF bevelFace({tl + bv, tr + bv, tr + off * 0.35 + bv * 0.0, tl + off * 0.35});
+    QPolygonF bevelFace({tl + bv, tr + bv, tr + off * 0.35, tl + off * 0.35});
     QPolygonF top = bevel > 0 ? QPolygonF({tl + off * 0.35, tr + off * 0.35, tr + off, tl + off})
                               : QPolygonF({tl, tr, tr + off, tl + off});
     QPolygonF right({fr, fr + off, tr + off, tr + bv});
@@ -546,9 +546,8 @@ void block(QPainter &p, const Look &k)
     if (k.features & (Translucent | Metallic))
         sparkle(p, tl + off * 0.5 + QPointF(1.5, 0.5), 1.8 * std::min(1.0, k.size * 1.5));
     QPainterPath all;
-    for (const QPolygonF &poly : {front, top, right, bevelFace})
-        if (!poly.isEmpty())
-            all.addPolygon(poly);
+    for (const QPolygonF &poly : {front, top, right})
+        all.addPolygon(poly);
     outline(p, all.simplified(), k.main);
 }
 
@@ -796,24 +795,27 @@ void ball(QPainter &p, QPointF centre, double r, const QColor &c)
     shine(p, centre + QPointF(-r * 0.35, -r * 0.4), r * 0.35, r * 0.3, 230);
 }
 
-// A flower seen a little from above: `count` petals round a centre of the accent colour.
+// A flower seen from above: `count` petals round a glossy heart.
 void flowerHead(QPainter &p, QPointF centre, const Look &k, double petalLen, double petalWidth,
-                double centreR, double rotDeg, double roundness = 0.8)
+                double centreR, double rotDeg, const QColor &heart, double roundness = 0.8,
+                QColor petalColour = {})
 {
+    if (!petalColour.isValid())
+        petalColour = k.main;
     for (int i = 0; i < k.count; ++i) {
         const double a = rotDeg + 360.0 * i / k.count;
         const QPainterPath petal = leafPath(centre, a, petalLen, petalWidth, 0, roundness);
         const QPointF dir = fromPolar({0, 0}, a, 1);
         const double l = 0.5 + 0.35 * QPointF::dotProduct(dir, unit(QPointF(-1, -1)));
         QLinearGradient g(centre, centre + dir * petalLen);
-        g.setColorAt(0, lit(k.main, l - 0.25));
-        g.setColorAt(0.6, lit(k.main, l + 0.1));
-        g.setColorAt(1, lit(k.main, l));
+        g.setColorAt(0, lit(petalColour, l - 0.25));
+        g.setColorAt(0.6, lit(petalColour, l + 0.1));
+        g.setColorAt(1, lit(petalColour, l));
         p.fillPath(petal, g);
-        outline(p, petal, k.main, 0.4);
+        outline(p, petal, petalColour, 0.4);
     }
     if (centreR > 0)
-        ball(p, centre, centreR, k.accent);
+        ball(p, centre, centreR, heart);
 }
 
 // 1: bluebells hanging from an arching stem, a leaf below.
@@ -903,39 +905,36 @@ void frond(QPainter &p, const Look &k)
     stem(p, r, lit(k.main, 0.7), 0.7);
 }
 
-// 5 and 9 and 12: several flower heads (or one big one) with leaves behind.
-void flowers(QPainter &p, const Look &k)
+// 5: a cluster of small star-shaped flowers over two leaves.
+void starFlowers(QPainter &p, const Look &k)
 {
     Rng rng(k.seed);
-    if (k.stretch < 1) {
-        // One large head with two rings of petals.
-        Look outerRing = k;
-        outerRing.main = lit(k.main, 0.45);
-        flowerHead(p, QPointF(16, 16), outerRing, 14 * k.size, 4.8 * k.size * (1 - k.stretch),
-                   0, k.angle + 180.0 / k.count);
-        flowerHead(p, QPointF(16, 16), k, 11.5 * k.size, 4.5 * k.size * (1 - k.stretch) + 0.6,
-                   4.6 * k.size, k.angle);
-        if (k.features & Speckles)
-            speckle(p, rng, [&] {
-                QPainterPath c;
-                c.addEllipse(QPointF(16, 16), 4.6 * k.size, 4.6 * k.size);
-                return c;
-            }(), lit(k.accent, 0.95), 10, 0.4);
-        return;
-    }
-    leaf(p, QPointF(16, 30), -125, 14, 5.5, QColor(70, 150, 50));
-    leaf(p, QPointF(16, 30), -50, 13, 5, QColor(70, 150, 50));
+    leaf(p, QPointF(16, 30), -125, 14, 5.5, k.accent);
+    leaf(p, QPointF(16, 30), -50, 13, 5, k.accent);
     const QPointF heads[4] = {{10, 10}, {22, 9.5}, {21.5, 21}, {10, 21.5}};
     const double sizes[4] = {1.0, 0.88, 0.95, 0.82};
-    for (int i = 3; i >= 0; --i) {
-        Look head = k;
-        flowerHead(p, heads[i] + QPointF(rng.range(-0.7, 0.7), rng.range(-0.7, 0.7)), head,
-                   7 * sizes[i] * k.size, 4.6 * sizes[i] * k.size, 1.6 * sizes[i], k.angle + i * 17,
-                   0.55);
+    for (int i = 3; i >= 0; --i)
+        flowerHead(p, heads[i] + QPointF(rng.range(-0.7, 0.7), rng.range(-0.7, 0.7)), k,
+                   7 * sizes[i] * k.size, 4.6 * sizes[i] * k.size, 1.6 * sizes[i],
+                   k.angle + i * 17, QColor(250, 235, 150), 0.55);
+}
+
+// 9 and 12: one large head with two rings of petals; the more petals, the narrower.
+void bigFlower(QPainter &p, const Look &k)
+{
+    Rng rng(k.seed);
+    const QPointF c(16, 16);
+    const double width = 62.0 / k.count * k.size;
+    flowerHead(p, c, k, 14 * k.size, width, 0, k.angle + 180.0 / k.count, {}, 0.8,
+               lit(k.main, 0.45));
+    flowerHead(p, c, k, 11.5 * k.size, width * 0.9, 4.6 * k.size, k.angle, k.accent);
+    if (k.features & Speckles) {
+        QPainterPath heart;
+        heart.addEllipse(c, 4.6 * k.size, 4.6 * k.size);
+        speckle(p, rng, heart, lit(k.accent, 0.95), 10, 0.4);
     }
 }
 
-// 6: a forked root: a knobbly body splitting into two legs, with side roots and a leaf tuft.
 // A tapering limb along a curve, its width wobbling a little like a real root.
 QPainterPath taper(const QPainterPath &line, double from, double to, Rng &rng)
 {
@@ -953,6 +952,7 @@ QPainterPath taper(const QPainterPath &line, double from, double to, Rng &rng)
     return smoothPath(right);
 }
 
+// 6: a forked root: a knobbly body splitting into two legs, with side roots and a leaf tuft.
 void root(QPainter &p, const Look &k)
 {
     Rng rng(k.seed);
@@ -1025,7 +1025,7 @@ void lily(QPainter &p, const Look &k)
     }
     const double front[3] = {150, 90, 30};
     for (double a : front) {
-        const QPainterPath petal = leafPath(c, a + 180 + 180, 12, 6.5, 0, 0.6);
+        const QPainterPath petal = leafPath(c, a, 12, 6.5, 0, 0.6);
         p.fillPath(petal, roundLight(petal.boundingRect(), k.main, 1.0));
         outline(p, petal, k.main, 0.4);
         const QPointF mid = fromPolar(c, a, 5);
@@ -1196,14 +1196,14 @@ const std::vector<Picture> &pictures()
         {"02", rosette, {rgb(80, 170, 50), rgb(250, 215, 40), -90, 1, 1, 7}},
         {"03", sprig, {rgb(95, 175, 60), {}, -90, 1, 1, 4}},
         {"04", frond, {rgb(35, 105, 45), {}, -90, 1, 1, 11}},
-        {"05", flowers, {rgb(215, 105, 205), rgb(250, 235, 150), -90, 1, 1, 5, 5}},
+        {"05", starFlowers, {rgb(215, 105, 205), rgb(70, 150, 50), -90, 1, 1, 5, 5}},
         {"06", root, {rgb(235, 130, 40)}},
         {"07", broadLeaf, {rgb(50, 155, 135), {}, -45, 1}},
         {"08", lily, {rgb(250, 215, 50), rgb(70, 150, 50)}},
-        {"09", flowers, {rgb(240, 85, 30), rgb(70, 35, 20), -90, 1, 0.0, 14, 9, Speckles}},
+        {"09", bigFlower, {rgb(240, 85, 30), rgb(70, 35, 20), -90, 1, 1, 14, 9, Speckles}},
         {"10", buds, {rgb(190, 205, 60), rgb(80, 150, 45)}},
         {"11", coral, {rgb(230, 175, 155), {}, -90, 1, 1, 2, 11}},
-        {"12", flowers, {rgb(150, 80, 215), rgb(250, 210, 40), -90, 1, 0.55, 22, 12}},
+        {"12", bigFlower, {rgb(150, 80, 215), rgb(250, 210, 40), -90, 1, 1, 22, 12}},
         {"13", ruffled, {rgb(110, 215, 50)}},
         {"14", berries, {rgb(175, 205, 50), rgb(220, 30, 30)}},
         {"15", closedBud, {rgb(225, 40, 55), rgb(70, 160, 50)}},
