@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "TextLabel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -37,6 +38,8 @@ private slots:
     void descriptionBoxKeepsItsSize();
     void nothingTakesFocusOnlyVialsAndCloseHaveTooltips();
     void buttonsAskForTheOtherWindows();
+    void accessibleNames_data();
+    void accessibleNames();
     void drag_data();
     void drag();
 
@@ -157,6 +160,38 @@ void TestForm1::buttonsAskForTheOtherWindows()
     click("Image2");
     click("Image36");
     QCOMPARE(std::pair(list, help), std::pair(1, 1));
+}
+
+void TestForm1::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("close button") << "Image40" << "Закрыть" << "";
+    QTest::newRow("help button") << "Image25" << "Помощь" << "";
+    QTest::newRow("list button") << "Image44" << "Список Ингридиентов" << "";
+    QTest::newRow("powder icon") << "Image16" << "Порошок Очищения" << "";
+    QTest::newRow("finishing powder") << "Image41" << "Порошок Амилуса" << "";
+    QTest::newRow("vial") << "Image36" << "Под этой пробиркой находятся порошки магии огня" << "";
+    QTest::newRow("caption") << "Label10" << "Камень:" << "";
+    QTest::newRow("name display") << "IngrName" << "Название магического порошка:" << "Порошок Шока";
+    QTest::newRow("stone display") << "Ingr1" << "Камень:" << "Пармелит";
+    QTest::newRow("description box") << "Descr" << "Описание:"
+                                     << "Порошок наносит магический урон на большом расстоянии - выбор \"снайперов\"";
+}
+
+void TestForm1::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    click("Image1");
+    QWidget *widget = m_form->findChild<QWidget *>(control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    if (!description.isEmpty())
+        QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void TestForm1::send(const Step &step)

@@ -56,23 +56,24 @@ constexpr ShelfIcon kShelf[] = {
 
 constexpr ControlSpec kPanel[] = {
     {.kind = Kind::Label, .name = "Label9", .x = 192, .y = 40, .font = kBold13, .color = kSilver, .text = "Название магического порошка:"},
-    {.kind = Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Название магического порошка:"},
     {.kind = Kind::Label, .name = "Label6", .x = 192, .y = 72, .font = kBold13, .color = kSilver, .text = "Требуемая степень мага:"},
-    {.kind = Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Требуемая степень мага:"},
     {.kind = Kind::Label, .name = "Label7", .x = 192, .y = 104, .font = kBold13, .color = kSilver, .text = "Стихия для развития:"},
-    {.kind = Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Стихия для развития:"},
     {.kind = Kind::Label, .name = "Label17", .x = 192, .y = 136, .font = kBold13, .color = kSilver, .text = "Вариться:"},
-    {.kind = Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Вариться:"},
     {.kind = Kind::Label, .name = "Label8", .x = 192, .y = 168, .font = kBold13, .color = kSilver, .text = "Ингридиенты:"},
     {.kind = Kind::Label, .name = "Label10", .x = 192, .y = 184, .font = kBold11, .color = kSilver, .text = "Камень:"},
-    {.kind = Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Камень:"},
     {.kind = Kind::Label, .name = "Label11", .x = 200, .y = 200, .font = kBold11, .color = kSilver, .text = "Трава:"},
-    {.kind = Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Трава:"},
     {.kind = Kind::Label, .name = "Label13", .x = 190, .y = 216, .font = kBold11, .color = kSilver, .text = "Металл:"},
-    {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "..."},
+    {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Металл:"},
     {.kind = Kind::Label, .name = "Label14", .x = 189, .y = 232, .font = kBold11, .color = kSilver, .text = "В конце:"},
-    {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "..."},
-    {.kind = Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.png"},
+    {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "В конце:"},
+    {.kind = Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.png",
+     .accessibleName = "Список Ингридиентов"},
     {.kind = Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},
     {.kind = Kind::Label, .name = "Label19", .x = 89, .y = 456, .font = {11, true, true}, .color = kGrey, .text = "www.klan.example"},
     {.kind = Kind::Label, .name = "Label16", .x = 265, .y = 456, .font = {11, true, true}, .color = kGrey, .text = "www.sfera.example"},
@@ -104,11 +105,13 @@ void TForm1::buildFrame()
     auto *help = new ui::Picture(this, ui::art(QStringLiteral("skin/help.jpg")));
     help->setObjectName(QStringLiteral("Image25"));
     help->move(16, 8);
+    help->setAccessibleName(QStringLiteral("Помощь"));
     connect(help, &ui::Picture::clicked, this, &TForm1::helpRequested);
 
     auto *close = new ui::Picture(this, ui::art(QStringLiteral("skin/close.bmp")));
     close->setObjectName(QStringLiteral("Image40"));
     close->setToolTip(QStringLiteral("Закрыть"));
+    close->setAccessibleName(QStringLiteral("Закрыть"));
     close->move(415, 8);
     connect(close, &ui::Picture::clicked, this, &QWidget::close);
 }
@@ -122,6 +125,8 @@ void TForm1::buildShelf()
                                                                : QStringLiteral("shelf/%1.png").arg(name);
         auto *picture = new ui::Picture(this, ui::art(file));
         picture->setObjectName(name);
+        if (const TPowderEntry *entry = FindByIcon(name.toStdString()))
+            picture->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));
         picture->move(24 + 40 * icon.column, 88 + 32 * icon.row);
         connect(picture, &ui::Picture::clicked, this, [this, name] { PowderClick(name); });
     }
@@ -140,6 +145,7 @@ void TForm1::buildPanel()
     m_descr->setWordWrap(true);
     m_descr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_descr->setEnabled(false);  // never focused, selected or scrolled
+    m_descr->setAccessibleName(QStringLiteral("Описание:"));
     QPalette palette;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, Qt::black);
@@ -165,6 +171,7 @@ void TForm1::ShowPowder(const TPowderEntry &entry)
     display("Ingr3")->setText(text(entry.Metal));
     display("Ingr4")->setText(text(entry.Finisher));
     m_descr->setText(text(entry.Description));
+    m_descr->setAccessibleDescription(m_descr->text());
     display("Label18")->setText(text(entry.BrewTime));
 }
 

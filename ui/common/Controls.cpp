@@ -36,6 +36,12 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &spec, QColor labelBack
     widget->setObjectName(QString::fromLatin1(spec.name));
     if (*spec.tooltip)
         widget->setToolTip(QString::fromUtf8(spec.tooltip));
+    for (const char *name : {spec.accessibleName, spec.text, spec.tooltip}) {
+        if (*name) {
+            widget->setAccessibleName(QString::fromUtf8(name));
+            break;
+        }
+    }
     return widget;
 }
 

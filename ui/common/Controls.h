@@ -28,6 +28,7 @@ struct ControlSpec {
     const char *picture = "";  // below :/art/
     const char *tooltip = "";
     int rightEdge = 0;         // > 0: a right-aligned label ending at this x (exclusive)
+    const char *accessibleName = "";  // what a screen reader calls it; else its text or tooltip
 };
 
 // Creates the control as a child of `parent`, named, placed and shown as the row says.

@@ -21,6 +21,7 @@ void TextLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    setAccessibleDescription(text);  // a display label is named by its caption, read by its text
     const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(text));
     const int right = geometry().right();
     resize(width, height());
