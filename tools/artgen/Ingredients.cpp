@@ -524,7 +524,7 @@ void block(QPainter &p, const Look &k)
     face(top, {0.0f, -1.0f, 0.35f});
     face(right, {1.0f, 0.1f, 0.7f});
     if (bevel > 0)
-        face(bevelFace, {-0.3f, -0.5f, 0.9f});
+        face(bevelFace, {0.3f, -0.5f, 0.8f});
 
     if (k.features & Translucent) {
         // The hidden back edges show faintly through the stone.
@@ -1071,8 +1071,8 @@ void branch(QPainter &p, QPointF from, double angle, double len, double width, i
         return;
     }
     const double spread = rng.range(24, 38);
-    branch(p, to, angle - spread, len * 0.78, width * 0.75, depth - 1, rng, c, tips);
-    branch(p, to, angle + spread, len * 0.78, width * 0.75, depth - 1, rng, c, tips);
+    branch(p, to, angle - spread, len * 0.78, width * 0.72, depth - 1, rng, c, tips);
+    branch(p, to, angle + spread, len * 0.78, width * 0.72, depth - 1, rng, c, tips);
 }
 
 void coral(QPainter &p, const Look &k)
@@ -1081,7 +1081,7 @@ void coral(QPainter &p, const Look &k)
     std::vector<QPointF> tips;
     for (double angle : {-125.0, -90.0, -55.0})
         branch(p, QPointF(16, 30), angle + rng.range(-5, 5), angle == -90 ? 9.5 : 8,
-               angle == -90 ? 3.4 : 2.8, k.count, rng, k.main, tips);
+               angle == -90 ? 4.0 : 3.3, k.count, rng, k.main, tips);
     for (const QPointF &t : tips)
         ball(p, t, 1.4, lit(k.main, 0.65));
 }
