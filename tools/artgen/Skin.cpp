@@ -119,8 +119,8 @@ QImage woodTexture(int width, int height, int seed)
 void carve(QPainter &p, const QPainterPath &path, double width)
 {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(176, 86, 56), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path.translated(0.45, 0.45));
+    p.setPen(QPen(QColor(196, 100, 64), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path.translated(0.55, 0.55));
     p.setPen(QPen(QColor(44, 12, 7), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
 }
@@ -231,13 +231,22 @@ QRectF drawTitle(QPainter &p, const QRectF &band)
     return placed;
 }
 
+// A carved panel of the banner: a sunken frame with a running scroll inside.
+void drawCartouche(QPainter &p, double left, double right, double midY)
+{
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(left, midY - 7.5, right - left, 15), 3, 3);
+    carve(p, frame, 1.0);
+    carve(p, scrollwork(left + 4, right - 4, midY, 3.0), 1.25);
+}
+
 void drawTopBanner(QPainter &p)
 {
     const QRectF band(0, 0, W, 24);
     drawBannerBody(p, band, true);
     const QRectF title = drawTitle(p, band);
-    carve(p, scrollwork(34, title.left() - 8, 12, 3.4), 1.1);
-    carve(p, scrollwork(title.right() + 8, W - 34, 12, 3.4), 1.1);
+    drawCartouche(p, 34, title.left() - 7, 12);
+    drawCartouche(p, title.right() + 7, W - 34, 12);
     drawRecess(p, {16, 8});
     drawRecess(p, {415, 8});
 }
@@ -246,15 +255,15 @@ void drawBottomBanner(QPainter &p)
 {
     const QRectF band(0, 490, W, 24);
     drawBannerBody(p, band, false);
-    carve(p, scrollwork(32, 204, 502, 3.4), 1.1);
-    carve(p, scrollwork(236, 408, 502, 3.4), 1.1);
+    drawCartouche(p, 32, 208, 502);
+    drawCartouche(p, 232, 408, 502);
     QPainterPath rosette;
     rosette.addEllipse(QPointF(220, 502), 6.5, 6.5);
     for (int i = 0; i < 6; ++i) {
         const double a = i * std::numbers::pi / 3;
         rosette.addEllipse(QPointF(220 + 3.4 * std::cos(a), 502 + 3.4 * std::sin(a)), 2.2, 2.2);
     }
-    carve(p, rosette, 0.8);
+    carve(p, rosette, 0.9);
     drawStud(p, {21.5, 502}, 4);
     drawStud(p, {418.5, 502}, 4);
 }
