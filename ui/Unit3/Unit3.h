@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
-// The help window.
+// The help window: about, credits and guide pages on one tabbed page control.
 class TForm3 : public QWidget
 {
 public:
     TForm3();
+
+private:
+    void buildPages();
+    void keepAboveWhile(Qt::ApplicationState state);
 };
