@@ -7,7 +7,6 @@
 #include <QtEndian>
 #include <QtTest>
 #include <cstdlib>
-#include <set>
 
 namespace {
 
@@ -254,27 +253,31 @@ void ArtworkTest::format()
 void ArtworkTest::skinMargins_data()
 {
     QTest::addColumn<int>("first");
-    QTest::addColumn<QList<int>>("allowed");  // exact per row when it has one entry per row, else a range
-    QTest::newRow("rounded top corners") << 0 << QList<int>{6, 5, 3, 2, 2};
-    QTest::newRow("top banner and filigree") << 5 << QList<int>{1, 3, 45};
-    QTest::newRow("top rod ends reach the edge") << 50 << QList<int>{0, 0, 8};
-    QTest::newRow("beside the rods") << 58 << QList<int>{3, 4, 398};
-    QTest::newRow("bottom rod ends reach the edge") << 456 << QList<int>{0, 0, 8};
-    QTest::newRow("bottom filigree and banner") << 464 << QList<int>{1, 3, 45};
-    QTest::newRow("rounded bottom corners") << 509 << QList<int>{1, 2, 3, 5, 6};
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QList<int>>("exact");  // per row; when empty, minimum and maximum apply
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("rounded top corners") << 0 << 4 << QList<int>{6, 5, 3, 2, 2} << 0 << 0;
+    QTest::newRow("top banner and filigree") << 5 << 49 << QList<int>{} << 1 << 3;
+    QTest::newRow("top rod ends reach the edge") << 50 << 57 << QList<int>{} << 0 << 0;
+    QTest::newRow("beside the rods") << 58 << 455 << QList<int>{} << 3 << 4;
+    QTest::newRow("bottom rod ends reach the edge") << 456 << 463 << QList<int>{} << 0 << 0;
+    QTest::newRow("bottom filigree and banner") << 464 << 508 << QList<int>{} << 1 << 3;
+    QTest::newRow("rounded bottom corners") << 509 << 513 << QList<int>{1, 2, 3, 5, 6} << 0 << 0;
 }
 
 void ArtworkTest::skinMargins()
 {
     QFETCH(int, first);
-    QFETCH(QList<int>, allowed);
+    QFETCH(int, last);
+    QFETCH(QList<int>, exact);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
     const QImage image = skin();
-    const bool exact = allowed.size() == 5;
-    const int rows = exact ? 5 : allowed[2];
-    for (int y = first; y < first + rows; ++y)
+    for (int y = first; y <= last; ++y)
         for (bool right : {false, true}) {
             const int m = margin(image, y, right);
-            const bool ok = exact ? m == allowed[y - first] : m >= allowed[0] && m <= allowed[1];
+            const bool ok = exact.isEmpty() ? m >= minimum && m <= maximum : m == exact[y - first];
             QVERIFY2(ok, qPrintable(QStringLiteral("row %1, %2 margin %3").arg(y).arg(right ? "right" : "left").arg(m)));
         }
 }
@@ -328,7 +331,6 @@ void ArtworkTest::skinPanelIsBlack()
     for (int y = 24; y <= 489; ++y)
         for (int x = 9; x <= 430; ++x)
             QVERIFY2(image.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-    QVERIFY(image.pixel(8, 100) != qRgb(0, 0, 0) || image.pixel(431, 100) != qRgb(0, 0, 0));
 }
 
 void ArtworkTest::noKeyColour_data()

@@ -15,7 +15,7 @@ enum class ArtFormat {
 };
 
 struct Art {
-    QString file;                // path below the assets folder, e.g. "powders/Image11.png"
+    QString file;                // path below assets/art, e.g. "shelf/Image11.png"
     ArtFormat format;
     std::vector<QImage> images;  // exactly one, except for the icon formats
     int exactBytes = 0;          // when > 0 the written file must have exactly this size (JPEG is padded)

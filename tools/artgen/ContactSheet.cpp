@@ -52,8 +52,10 @@ QByteArray ContactSheet::png() const
     int width = SheetWidth;
     for (const Entry &e : m_entries) {
         const QSize cell = cellSize(e.label, e.image);
-        if (at.x() > 0 && at.x() + cell.width() > SheetWidth)
-            at = QPoint(0, at.y() + rowHeight), rowHeight = 0;
+        if (at.x() > 0 && at.x() + cell.width() > SheetWidth) {
+            at = QPoint(0, at.y() + rowHeight);
+            rowHeight = 0;
+        }
         places.push_back(at);
         at.rx() += cell.width();
         rowHeight = std::max(rowHeight, cell.height());
