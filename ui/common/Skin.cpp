@@ -8,7 +8,7 @@ namespace ui {
 
 void applySkinShape(QWidget *window, const QPixmap &skin)
 {
-    window->setMask(skin.createMaskFromColor(QColor(0, 255, 255), Qt::MaskOutColor));
+    window->setMask(skin.createMaskFromColor(QColor(0, 255, 255), Qt::MaskInColor));
 }
 
 }  // namespace ui
