@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
-// The ingredient list window.
+class QPlainTextEdit;
+
+// The ingredient list window: the numbered grid of herbs and stones with the two lists that
+// name them, the metals, the finishing powders and the links block, on the main window's skin.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -11,4 +14,17 @@ public:
 
 signals:
     void helpRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildFixed();
+    void buildGrid();
+    void buildLinks();
+    void buildLists();
+    void Image40Click();
+    void Image56Click();
+
+    QPlainTextEdit *m_memo1 = nullptr;
 };

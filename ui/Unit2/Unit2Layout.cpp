@@ -1,0 +1,136 @@
+#include "Unit2Layout.h"
+
+using ui::ControlSpec;
+using ui::Kind;
+
+namespace unit2 {
+
+namespace {
+constexpr QRgb kSilver = qRgb(192, 192, 192);
+constexpr ui::FontSpec kRegular11 = {11, false};
+constexpr ui::FontSpec kBold11 = {11, true};
+constexpr ui::FontSpec kLink11 = {11, true, true};
+
+constexpr GridEntry kGrid[] = {
+    {1, "Ферегона", "Image11", 32, 64, "Label11", 24, 80},
+    {2, "Целеста", "Image10", 32, 96, "Label14", 24, 112},
+    {3, "Кледер", "Image12", 32, 128, "Label15", 24, 146},
+    {4, "Парис", "Image13", 32, 160, "Label16", 24, 178},
+    {5, "Креатолус", "Image20", 32, 192, "Label19", 24, 211},
+    {6, "Мандрагора", "Image24", 32, 224, "Label20", 24, 243},
+    {7, "Легра", "Image32", 32, 256, "Label23", 24, 275},
+    {8, "Желена", "Image2", 80, 64, "Label12", 73, 80},
+    {9, "Циркулоний", "Image3", 80, 96, "Label13", 73, 112},
+    {10, "Мельвера", "Image5", 80, 128, "Label18", 68, 146},
+    {11, "Сердень", "Image6", 80, 160, "Label17", 67, 178},
+    {12, "Папоротник", "Image7", 80, 192, "Label22", 68, 211},
+    {13, "Пишаль", "Image28", 80, 224, "Label21", 67, 243},
+    {14, "Серепей", "Image30", 80, 256, "Label26", 68, 275},
+    {15, "Самалья", "Image35", 59, 288, "Label24", 52, 307},
+    {16, "Герудит", "Image8", 136, 64, "Label25", 120, 80},
+    {17, "Бирюза", "Image9", 136, 96, "Label27", 120, 112},
+    {18, "Сердолик", "Image14", 136, 128, "Label28", 120, 146},
+    {19, "Агат", "Image15", 136, 160, "Label29", 120, 178},
+    {20, "Сферит", "Image16", 136, 192, "Label30", 120, 211},
+    {21, "Терратон", "Image17", 136, 224, "Label31", 120, 243},
+    {22, "Астрамат", "Image18", 136, 256, "Label32", 120, 275},
+    {23, "Марсолик", "Image29", 136, 288, "Label61", 120, 307},
+    {24, "Пармелит", "Image19", 192, 64, "Label33", 176, 80},
+    {25, "Малахит", "Image21", 192, 96, "Label34", 176, 112},
+    {26, "Аквамарин", "Image22", 192, 128, "Label35", 176, 146},
+    {27, "Содалит", "Image23", 192, 160, "Label36", 176, 178},
+    {28, "Эритрит", "Image25", 192, 192, "Label37", 176, 211},
+    {29, "Маринит", "Image26", 192, 224, "Label38", 176, 243},
+    {30, "Гиперит", "Image27", 192, 256, "Label39", 176, 275},
+    {31, "Фитолит", "Image31", 192, 288, "Label62", 176, 307},
+    {32, "Камелик", "Image33", 240, 64, "Label40", 224, 80},
+    {33, "Кремень", "Image34", 240, 96, "Label41", 224, 112},
+    {34, "Уголь", "Image36", 240, 128, "Label42", 224, 146},
+    {35, "Сапронак", "Image37", 240, 160, "Label43", 224, 178},
+    {36, "Форвес", "Image38", 240, 192, "Label44", 224, 211},
+    {37, "Флема", "Image39", 240, 224, "Label45", 224, 243},
+    {38, "Веорант", "Image41", 240, 256, "Label46", 224, 275},
+    {39, "Патронит", "Image42", 240, 288, "Label63", 224, 307},
+    {40, "Пирит", "Image43", 288, 64, "Label47", 272, 80},
+    {41, "Ардамат", "Image44", 288, 96, "Label48", 272, 112},
+    {42, "Мелеозит", "Image45", 288, 128, "Label49", 272, 146},
+    {43, "Фейрик", "Image46", 288, 160, "Label50", 272, 178},
+    {44, "Чатлит", "Image47", 288, 192, "Label51", 272, 211},
+    {45, "Берманат", "Image48", 288, 224, "Label52", 272, 243},
+    {46, "Гранит", "Image49", 288, 256, "Label53", 272, 275},
+    {47, "Галеонат", "Image50", 288, 288, "Label64", 272, 307},
+};
+
+// Right-aligned names keep their right edge (left + width of the drawn text).
+constexpr ControlSpec kFixed[] = {
+    {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp"},
+    {.kind = Kind::Picture, .name = "Image56", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},
+    {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},
+    {.kind = Kind::Label, .name = "Label1", .x = 133, .y = 25, .font = {13, true}, .color = kSilver, .text = "~СПИСОК ИНГРИДИЕНТОВ~"},
+    {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 48, .font = kBold11, .text = "Цветы - Травы"},
+    {.kind = Kind::Label, .name = "Label3", .x = 160, .y = 48, .font = kBold11, .text = "Полезные Ископаемые"},
+    {.kind = Kind::Label, .name = "Label4", .x = 352, .y = 48, .font = kBold11, .text = "Металлы"},
+    {.kind = Kind::Label, .name = "Label5", .x = 336, .y = 232, .font = kBold11, .text = "Завершающие"},
+    {.kind = Kind::Label, .name = "Label6", .x = 352, .y = 245, .font = kBold11, .text = "порошки"},
+
+    {.kind = Kind::Picture, .name = "Image51", .x = 380, .y = 64, .picture = "ingredients/metal-gold.jpg", .accessibleName = "Золото"},
+    {.kind = Kind::Label, .name = "Label54", .x = 339, .y = 72, .font = kRegular11, .text = "Золото", .rightEdge = 375},
+    {.kind = Kind::Picture, .name = "Image52", .x = 380, .y = 96, .picture = "ingredients/metal-silver.jpg", .accessibleName = "Серебро"},
+    {.kind = Kind::Label, .name = "Label55", .x = 332, .y = 104, .font = kRegular11, .text = "Серебро", .rightEdge = 375},
+    {.kind = Kind::Picture, .name = "Image53", .x = 380, .y = 128, .picture = "ingredients/metal-copper.jpg", .accessibleName = "Медь"},
+    {.kind = Kind::Label, .name = "Label56", .x = 348, .y = 138, .font = kRegular11, .text = "Медь", .rightEdge = 375},
+    {.kind = Kind::Picture, .name = "Image54", .x = 380, .y = 160, .picture = "ingredients/metal-iron.jpg", .accessibleName = "Железо"},
+    {.kind = Kind::Label, .name = "Label57", .x = 336, .y = 170, .font = kRegular11, .text = "Железо", .rightEdge = 375},
+    {.kind = Kind::Picture, .name = "Image55", .x = 380, .y = 192, .picture = "ingredients/metal-aluminium.jpg", .accessibleName = "Алюминий"},
+    {.kind = Kind::Label, .name = "Label58", .x = 322, .y = 203, .font = kRegular11, .text = "Алюминий", .rightEdge = 374},
+
+    {.kind = Kind::Picture, .name = "Image58", .x = 333, .y = 264, .picture = "ingredients/amilus.jpg", .accessibleName = "Амилус"},
+    {.kind = Kind::Label, .name = "Label60", .x = 332, .y = 299, .font = kRegular11, .text = "Амилус", .rightEdge = 368},
+    {.kind = Kind::Picture, .name = "Image59", .x = 389, .y = 264, .picture = "ingredients/final.jpg", .accessibleName = "Файналь"},
+    {.kind = Kind::Label, .name = "Label59", .x = 384, .y = 299, .font = kRegular11, .text = "Файналь", .rightEdge = 428},
+};
+
+// The addresses are placeholders under reserved example domains, not real sites.
+// x is where the label starts before it is centred.
+constexpr ControlSpec kLinks[] = {
+    {.kind = Kind::Label, .name = "Label65", .x = 170, .y = 328, .font = kBold11, .text = "MMORPG \"Сфера\"",
+     .tooltip = "Официальный сайт первой Русской Онлайновой РПГ - \"Сфера\""},
+    {.kind = Kind::Label, .name = "Label66", .x = 170, .y = 341, .font = kLink11, .text = "www.sfera.example",
+     .tooltip = "HTTP://WWW.SFERA.EXAMPLE"},
+    {.kind = Kind::Label, .name = "Label9", .x = 170, .y = 368, .font = kBold11, .text = "Травники",
+     .tooltip = "Клан \"Травники\""},
+    {.kind = Kind::Label, .name = "Label7", .x = 170, .y = 381, .font = kLink11, .text = "travniki.example.org",
+     .tooltip = "HTTP://TRAVNIKI.EXAMPLE.ORG"},
+    {.kind = Kind::Label, .name = "Label8", .x = 170, .y = 408, .font = kBold11, .text = "Алхимики в Сфере",
+     .tooltip = "\"Алхимики\" - клан мастеров зельеварения"},
+    {.kind = Kind::Label, .name = "Label10", .x = 170, .y = 421, .font = kLink11, .text = "alhimiki.example.org",
+     .tooltip = "HTTP://ALHIMIKI.EXAMPLE.ORG"},
+    {.kind = Kind::Label, .name = "Label67", .x = 170, .y = 448, .font = kBold11, .text = "Стражи Рассвета",
+     .tooltip = "\"Стражи\" - клан, что первым встал на защиту Сферы от Тьмы."},
+    {.kind = Kind::Label, .name = "Label68", .x = 170, .y = 462, .font = kLink11, .text = "strazhi.example.org",
+     .tooltip = "HTTP://STRAZHI.EXAMPLE.ORG"},
+};
+}  // namespace
+
+std::span<const GridEntry> grid() { return kGrid; }
+
+std::span<const ControlSpec> fixedControls() { return kFixed; }
+
+std::span<const ControlSpec> links() { return kLinks; }
+
+QStringList listLines(const char *heading, int first, int last)
+{
+    QStringList lines{QString::fromUtf8(heading)};
+    for (const GridEntry &entry : kGrid) {
+        if (entry.number >= first && entry.number <= last)
+            lines << listLine(entry);
+    }
+    return lines;
+}
+
+QString listLine(const GridEntry &entry)
+{
+    return QStringLiteral("%1) %2").arg(entry.number).arg(QString::fromUtf8(entry.name));
+}
+
+}  // namespace unit2
