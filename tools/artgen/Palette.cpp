@@ -168,11 +168,14 @@ IndexedImage reduceTo256(const QImage &image)
 
     IndexedImage out;
     out.palette = choosePalette(image, anyTransparent ? 255 : 256);
-    const QRgb black = qRgb(0, 0, 0);
-    auto blackAt = std::find(out.palette.begin(), out.palette.end(), black);
-    if (anyTransparent && blackAt == out.palette.end())
-        blackAt = out.palette.insert(out.palette.end(), black);
-    const auto transparentIndex = std::uint8_t(blackAt - out.palette.begin());
+    std::uint8_t transparentIndex = 0;
+    if (anyTransparent) {
+        const QRgb black = qRgb(0, 0, 0);
+        auto blackAt = std::find(out.palette.begin(), out.palette.end(), black);
+        if (blackAt == out.palette.end())
+            blackAt = out.palette.insert(out.palette.end(), black);
+        transparentIndex = std::uint8_t(blackAt - out.palette.begin());
+    }
 
     std::vector<Vec> centres;
     for (QRgb c : out.palette)
