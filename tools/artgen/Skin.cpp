@@ -153,7 +153,7 @@ void drawRim(QPainter &p, const QRectF &outer, double radius, bool roundTop)
     QPainterPath square;
     const double half = outer.height() / 2;
     square.addRect(roundTop ? outer.adjusted(0, half, 0, 0) : outer.adjusted(0, 0, 0, -half));
-    p.setPen(QPen(QBrush(bronzeGradient(outer.topLeft(), outer.bottomRight())), 2.2));
+    p.setPen(QPen(QBrush(bronzeGradient(outer.topLeft(), outer.bottomLeft())), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(rounded.united(square));
 }
