@@ -2,11 +2,13 @@
 #include "TextLabel.h"
 #include "Unit3.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -50,6 +52,8 @@ private slots:
     void tabInsertsNothing();
     void undo();
     void hidingKeepsState();
+    void selectionShowsOnlyWithFocus();
+    void keptAboveOnlyWhileActive();
 
 private:
     template <typename T = QWidget>
@@ -363,6 +367,40 @@ void TestForm3::hidingKeepsState()
     QCOMPARE(memo->textCursor().position(), cursor.position());
     QCOMPARE(memo->textCursor().anchor(), cursor.anchor());
     QCOMPARE(memo->verticalScrollBar()->value(), scrolled);
+}
+
+void TestForm3::selectionShowsOnlyWithFocus()
+{
+    focusGuide();
+    QPlainTextEdit *memo = guide();
+    memo->selectAll();
+    const QRgb highlight = memo->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    auto highlighted = [memo, highlight] {
+        const QImage image = memo->viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    QVERIFY(highlighted());
+    pages()->tabBar()->setFocus();
+    QVERIFY(!highlighted());
+    QVERIFY(memo->textCursor().hasSelection());
+}
+
+// The flag changes on the shown window itself: it is neither hidden nor re-created.
+void TestForm3::keptAboveOnlyWhileActive()
+{
+    const WId id = m_form->winId();
+    for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
+        emit qGuiApp->applicationStateChanged(state);
+        const bool above = state == Qt::ApplicationActive;
+        QCOMPARE(bool(m_form->windowFlags() & Qt::WindowStaysOnTopHint), above);
+        QCOMPARE(bool(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint), above);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_form->winId(), id);
+    }
 }
 
 QTEST_MAIN(TestForm3)
