@@ -206,9 +206,9 @@ void TestForm2::listsAreReadOnlyScrollingBoxes()
 {
     QFETCH(QString, name);
     TForm2 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QPlainTextEdit *edit = memo(form, name);
+    showActive(form);
+    QPlainTextEdit *edit = memo(form, name);
+    edit->setFocus();  // focus must not bring an input method back
 
     QCOMPARE(edit->size(), QSize(121, 153));
     QVERIFY(edit->isReadOnly());

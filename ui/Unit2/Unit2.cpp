@@ -38,7 +38,7 @@ QPlainTextEdit *makeList(QWidget *parent, const char *name, int x, const QString
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
     memo->setReadOnly(true);
-    // Read-only still lets the caret move and select from the keyboard, as a list box's does.
+    // Read-only, the caret still moves and selects from the keyboard, as in a native text box.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setAttribute(Qt::WA_InputMethodEnabled, false);
     return memo;
