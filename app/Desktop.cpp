@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -73,7 +73,7 @@ QMargins frameExtents(QWidget *window)
     xcb_flush(connection);
     // The window manager answers by setting the property; give it a moment, once.
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    for (QElapsedTimer waited; !waited.hasExpired(500); QThread::msleep(2)) {
+    for (QDeadlineTimer deadline(500); !deadline.hasExpired(); QThread::msleep(2)) {
         const auto lrtb = property(connection, id, extents);
         if (lrtb.size() == 4)
             return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
