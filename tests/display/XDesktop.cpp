@@ -39,19 +39,23 @@ Program::~Program()
 
 qulonglong Program::window(const QString &title, int timeoutMs) const
 {
-    const QStringList args = {"search", "--onlyvisible", "--pid", QString::number(m_process.processId()),
-                              "--name", "^" + QRegularExpression::escape(title) + "$"};
+    // xdotool's own name matching is unreliable with Cyrillic titles: compare here instead.
+    const QStringList search = {"search", "--onlyvisible", "--pid", QString::number(m_process.processId())};
     for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(50)) {
-        const QString found = xtool("xdotool", args);
-        if (!found.isEmpty())
-            return found.section('\n', 0, 0).toULongLong();
+        for (const QString &id : xtool("xdotool", search).split('\n', Qt::SkipEmptyParts)) {
+            if (xtool("xdotool", {"getwindowname", id}) == title)
+                return id.toULongLong();
+        }
     }
     return 0;
 }
 
 int Program::waitForExit(int timeoutMs)
 {
-    if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
+    // waitForFinished() says false for a process that has already ended.
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+        return -1;
+    if (m_process.exitStatus() != QProcess::NormalExit)
         return -1;
     return m_process.exitCode();
 }

@@ -185,5 +185,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program, whatever else is shown.
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);  // plain exit: quit() would first ask every window to close
 }
