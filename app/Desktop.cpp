@@ -100,4 +100,20 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+QString missingDisplay()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x11 = platform == QLatin1String("xcb")
+        || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (!x11)
+        return {};
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no display: DISPLAY is not set");
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool usable = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return usable ? QString() : QStringLiteral("cannot open display \"%1\"").arg(display);
+}
+
 }  // namespace app

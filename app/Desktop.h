@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 
 class QWidget;
 
@@ -18,5 +19,10 @@ QMargins frameExtents(QWidget *window);
 // Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
 // windows itself, which Wayland does not allow. A platform the user chose is respected.
 void preferX11();
+
+// Why the X11 platform chosen for this run has no display to open, or empty when it has one
+// (or when another platform was chosen). Ask before the application object exists: Qt would
+// abort with a core dump instead.
+QString missingDisplay();
 
 }  // namespace app

@@ -4,10 +4,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     app::preferX11();
+    if (const QString missing = app::missingDisplay(); !missing.isEmpty()) {
+        std::fprintf(stderr, "zelvika: %s\n", qPrintable(missing));
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Зельвика"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
