@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "Skin.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +7,7 @@
 
 namespace ui {
 
-Picture::Picture(QWidget *parent, const QPixmap &pixmap) : QWidget(parent), m_pixmap(pixmap)
+Picture::Picture(QWidget *parent, const QPixmap &pixmap) : QWidget(parent), m_pixmap(withoutKeyFringe(pixmap))
 {
     setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.hasAlphaChannel());
     resize(pixmap.deviceIndependentSize().toSize());
@@ -14,7 +15,10 @@ Picture::Picture(QWidget *parent, const QPixmap &pixmap) : QWidget(parent), m_pi
 
 void Picture::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, m_pixmap);
+    QPainter painter(this);
+    // Only a scaled display resizes the picture; there it is smoothed rather than blocky.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, m_pixmap);
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

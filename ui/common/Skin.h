@@ -10,4 +10,9 @@ namespace ui {
 // system has no shaped windows the window simply stays a full rectangle.
 void applySkinShape(QWidget *window, const QPixmap &skin);
 
+// The picture with each aqua pixel next to a kept one painted in that neighbour's colour.
+// A display scaled by a fraction smooths every picture, and smoothing would otherwise
+// blend aqua into the kept edge pixels, which stay on screen as a fringe.
+QPixmap withoutKeyFringe(const QPixmap &picture);
+
 }  // namespace ui
