@@ -1,0 +1,43 @@
+// The program's whole life in one process, for valgrind: start, click all 35 powder icons,
+// open and close the ingredient list and the help window, then quit with the close button.
+#include "Fonts.h"
+#include "PowderCatalogue.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void clickControl(QWidget &window, const QString &name)
+{
+    auto *control = window.findChild<QWidget *>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    QTest::mouseClick(control, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void walk(app::WindowSet &windows)
+{
+    for (const TPowderEntry &entry : Entries())
+        clickControl(windows.Form1, QString::fromUtf8(entry.IconName.data(), qsizetype(entry.IconName.size())));
+    clickControl(windows.Form1, QStringLiteral("Image44"));
+    clickControl(windows.Form2, QStringLiteral("Image40"));
+    clickControl(windows.Form1, QStringLiteral("Image25"));
+    windows.Form3.close();
+    if (windows.Form2.isVisible() || windows.Form3.isVisible())
+        qFatal("a window stayed open");
+    clickControl(windows.Form1, QStringLiteral("Image40"));
+}
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    ui::registerBundledFonts();
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    QTimer::singleShot(0, &application, [&windows] { walk(windows); });
+    return application.exec();
+}

@@ -1,0 +1,304 @@
+// A long seeded stream of random use driven into the program's real windows: clicks, double
+// clicks, drags of every button, wheel turns, key presses, the other windows shown and
+// hidden. Afterwards the windows must still be sound and memory must not have grown.
+// Replay a failure with ZELVIKA_RANDOM_SEED=<the printed seed>.
+#include "Fonts.h"
+#include "PowderCatalogue.h"
+#include "TextLabel.h"
+#include "WindowSet.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kWarmUpEvents = 4000;
+constexpr int kMeasuredEvents = 20000;
+constexpr long kAllowedGrowthKiB = 1024;
+
+// The nine display controls of the recipe panel, in the order of a catalogue row's texts.
+constexpr const char *kDisplays[] = {"IngrName", "IngrStepen", "Stihia", "Ingr1", "Ingr2",
+                                     "Ingr3", "Ingr4", "Descr", "Label18"};
+
+quint32 seedForRun()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("ZELVIKA_RANDOM_SEED").toUInt(&given);
+    return given ? seed : QRandomGenerator::system()->generate();
+}
+
+long residentKiB()
+{
+    malloc_trim(0);  // give freed memory back first, so only what is still held counts
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toLong() * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QStringList rowTexts(const TPowderEntry &e)
+{
+    return {text(e.Name),  text(e.Degree), text(e.Element),     text(e.Stone),   text(e.Herb),
+            text(e.Metal), text(e.Finisher), text(e.Description), text(e.BrewTime)};
+}
+
+QStringList panelTexts(const TForm1 &form)
+{
+    QStringList texts;
+    for (const char *name : kDisplays) {
+        if (const auto *label = form.findChild<ui::TextLabel *>(QLatin1String(name)))
+            texts << label->text();
+        else if (const auto *box = form.findChild<QLabel *>(QLatin1String(name)))
+            texts << box->text();
+    }
+    return texts;
+}
+
+// Every named control of a window, as proof that none was lost, replaced or added.
+QStringList controls(const QWidget &window)
+{
+    QStringList names;
+    for (const QWidget *child : window.findChildren<QWidget *>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+            names << child->objectName();
+    names.sort();
+    return names;
+}
+
+// A menu that runs its own event loop (a scroll bar's context menu) would stop the stream
+// until it closes: it gets a random click and closes, as a user would dismiss it.
+class MenuDismisser : public QObject
+{
+public:
+    explicit MenuDismisser(QRandomGenerator &random) : m_random(random) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (menu && event->type() == QEvent::Show)
+            QTimer::singleShot(0, menu, [this, menu] { answer(menu); });
+        return false;
+    }
+
+private:
+    void answer(QMenu *menu)
+    {
+        QPointer<QMenu> open = menu;
+        const QPoint at(int(m_random.bounded(qMax(1, menu->width()))), int(m_random.bounded(qMax(1, menu->height()))));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        if (open)
+            open->close();
+    }
+
+    QRandomGenerator &m_random;
+};
+
+// One random user: every call does one thing a user could do with mouse or keyboard.
+class RandomUser
+{
+public:
+    RandomUser(app::WindowSet &windows, quint32 seed) : m_windows(windows), m_random(seed), m_menus(m_random) {}
+
+    void act()
+    {
+        const int roll = int(m_random.bounded(100));
+        if (roll < 35)
+            click(false);
+        else if (roll < 45)
+            click(true);
+        else if (roll < 65)
+            drag();
+        else if (roll < 75)
+            wheel();
+        else if (roll < 95)
+            key();
+        else
+            toggleWindow();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QWidget *visibleWindow()
+    {
+        QList<QWidget *> shown;
+        for (QWidget *w : std::initializer_list<QWidget *>{&m_windows.Form1, &m_windows.Form2, &m_windows.Form3})
+            if (w->isVisible())
+                shown << w;
+        return shown.at(int(m_random.bounded(qsizetype(shown.size()))));
+    }
+
+    // Anywhere on the window, except the main window's close button, which would end the run.
+    QPoint pointOn(const QWidget *window)
+    {
+        const QWidget *close = m_windows.Form1.findChild<QWidget *>(QStringLiteral("Image40"));
+        for (;;) {
+            const QPoint p(int(m_random.bounded(window->width())), int(m_random.bounded(window->height())));
+            if (window != &m_windows.Form1 || !close->geometry().contains(p))
+                return p;
+        }
+    }
+
+    // Anywhere near the window, outside it too: a drag outruns the window it started on.
+    QPoint pointNear(const QWidget *window)
+    {
+        return {int(m_random.bounded(-200, window->width() + 200)),
+                int(m_random.bounded(-200, window->height() + 200))};
+    }
+
+    Qt::MouseButton button()
+    {
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        return buttons[m_random.bounded(4)];
+    }
+
+    Qt::KeyboardModifiers modifiers()
+    {
+        static constexpr Qt::KeyboardModifier mods[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
+                                                        Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+        return mods[m_random.bounded(6)];
+    }
+
+    void click(bool twice)
+    {
+        QWidget *window = visibleWindow();
+        if (twice)
+            QTest::mouseDClick(window->windowHandle(), button(), modifiers(), pointOn(window));
+        else
+            QTest::mouseClick(window->windowHandle(), button(), modifiers(), pointOn(window));
+    }
+
+    void drag()
+    {
+        QWidget *window = visibleWindow();
+        QWindow *handle = window->windowHandle();
+        const Qt::MouseButton held = button();
+        QTest::mousePress(handle, held, modifiers(), pointOn(window));
+        for (int moves = int(m_random.bounded(1, 10)); moves > 0; --moves)
+            QTest::mouseMove(handle, pointNear(window));
+        // Now and then another button ends it, as a user fumbling with the mouse would.
+        QTest::mouseRelease(handle, m_random.bounded(5) == 0 ? button() : held, {}, pointNear(window));
+        QTest::mouseRelease(handle, held, {}, pointNear(window));
+    }
+
+    void wheel()
+    {
+        QWidget *window = visibleWindow();
+        const QPoint at = pointOn(window);
+        const int notches = int(m_random.bounded(-3, 4)) * 120;
+        const bool sideways = m_random.bounded(4) == 0;
+        QWheelEvent event(at, window->mapToGlobal(at), {}, sideways ? QPoint(notches, 0) : QPoint(0, notches),
+                          Qt::NoButton, modifiers(), Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->windowHandle(), &event);
+    }
+
+    void key()
+    {
+        static constexpr Qt::Key keys[] = {
+            Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,    Qt::Key_End,    Qt::Key_Space,  Qt::Key_Return,
+            Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A,      Qt::Key_C,      Qt::Key_V,
+            Qt::Key_X,      Qt::Key_Z,       Qt::Key_F1,       Qt::Key_F4,     Qt::Key_Menu,   Qt::Key_W};
+        // To the window that has the focus (a popup menu too), which the press may close.
+        QPointer<QWindow> target = QGuiApplication::focusWindow();
+        if (!target)
+            target = visibleWindow()->windowHandle();
+        const Qt::Key pressed = keys[m_random.bounded(int(std::size(keys)))];
+        const Qt::KeyboardModifiers held = modifiers();
+        QTest::keyPress(target, pressed, held);
+        if (target)
+            QTest::keyRelease(target, pressed, held);
+    }
+
+    void toggleWindow()
+    {
+        QWidget *other = m_random.bounded(2) ? static_cast<QWidget *>(&m_windows.Form2) : &m_windows.Form3;
+        if (other->isVisible() && m_random.bounded(2))
+            other->close();
+        else
+            m_windows.show(other);
+    }
+
+    app::WindowSet &m_windows;
+    QRandomGenerator m_random;
+    MenuDismisser m_menus;
+};
+
+// The stream's own noise: events sent past a window's edge on purpose, and what the
+// offscreen platform cannot do. Every other message still reaches the log.
+QtMessageHandler defaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("occurs outside target window"))
+        || message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+}  // namespace
+
+class TestRandomUse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        defaultHandler = qInstallMessageHandler(quietHandler);
+        ui::registerBundledFonts();
+    }
+    void windowsSurviveRandomUse();
+};
+
+void TestRandomUse::windowsSurviveRandomUse()
+{
+    const quint32 seed = seedForRun();
+    qInfo("random use seed: %u (replay with ZELVIKA_RANDOM_SEED=%u)", seed, seed);
+
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    const QStringList before[] = {controls(windows.Form1), controls(windows.Form2), controls(windows.Form3)};
+    const QStringList startTexts = panelTexts(windows.Form1);
+
+    RandomUser user(windows, seed);
+    for (int i = 0; i < kWarmUpEvents; ++i)
+        user.act();
+    const long warm = residentKiB();
+    for (int i = 0; i < kMeasuredEvents; ++i)
+        user.act();
+    const long grown = residentKiB() - warm;
+
+    QVERIFY2(windows.Form1.isVisible(), "the main window closed");
+    QCOMPARE(windows.Form1.size(), QSize(440, 514));
+    QCOMPARE(windows.Form2.size(), QSize(440, 514));
+    QCOMPARE(windows.Form3.minimumSize(), windows.Form3.maximumSize());
+    QCOMPARE(windows.Form1.findChild<QLabel *>(QStringLiteral("Descr"))->size(), QSize(225, 81));
+    QCOMPARE(controls(windows.Form1), before[0]);
+    QCOMPARE(controls(windows.Form2), before[1]);
+    QCOMPARE(controls(windows.Form3), before[2]);
+
+    const QStringList shown = panelTexts(windows.Form1);
+    QCOMPARE(shown.size(), 9);
+    const auto rows = Entries();
+    const bool oneRow = std::any_of(rows.begin(), rows.end(), [&](const TPowderEntry &e) { return rowTexts(e) == shown; });
+    QVERIFY2(shown == startTexts || oneRow, qPrintable(shown.join(QLatin1String(" | "))));
+
+#if defined(__SANITIZE_ADDRESS__)
+    qInfo("resident memory not compared: AddressSanitizer keeps freed memory in quarantine");
+#else
+    qInfo("resident memory after warm-up %ld KiB, grown by %ld KiB", warm, grown);
+    QVERIFY2(grown < kAllowedGrowthKiB, qPrintable(QString::number(grown) + QLatin1String(" KiB")));
+#endif
+}
+
+QTEST_MAIN(TestRandomUse)
+#include "tst_random_use.moc"
