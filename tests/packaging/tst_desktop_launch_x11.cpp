@@ -1,0 +1,54 @@
+// The installed desktop entry, launched as a desktop's menu would: its command starts the
+// program, and the launcher finds the program's windows by the entry's window class.
+#include "Installed.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+namespace {
+QString xdotool(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), args);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+}  // namespace
+
+class TestDesktopLaunchX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void entryStartsTheProgramUnderItsWindowClass();
+};
+
+void TestDesktopLaunchX11::entryStartsTheProgramUnderItsWindowClass()
+{
+    const auto entry = desktopEntry();
+    const QStringList command = entry.value("Exec").split(' ', Qt::SkipEmptyParts);
+    QVERIFY(!command.isEmpty());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", installed("bin") + ':' + environment.value("PATH"));
+    environment.remove("QT_QPA_PLATFORM");  // as a desktop session starts it
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The shell finds the command on the PATH given to it, as a launcher does.
+    program.start(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\""} + command);
+    QVERIFY(program.waitForStarted());
+    // The launcher's rule: a visible window of the program whose class is StartupWMClass.
+    const QStringList search = {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
+                                "--class", "^" + QRegularExpression::escape(entry.value("StartupWMClass")) + "$"};
+    QString found;
+    for (QDeadlineTimer deadline(5000); found.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        found = xdotool(search);
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(!found.isEmpty(), "no window of the program has the entry's window class");
+}
+
+QTEST_MAIN(TestDesktopLaunchX11)
+#include "tst_desktop_launch_x11.moc"
