@@ -77,7 +77,8 @@ constexpr ControlSpec kPanel[] = {
     {.kind = Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},
     {.kind = Kind::Label, .name = "Label19", .x = 89, .y = 456, .font = {11, true, true}, .color = kGrey, .text = "www.klan.example"},
     {.kind = Kind::Label, .name = "Label16", .x = 265, .y = 456, .font = {11, true, true}, .color = kGrey, .text = "www.sfera.example"},
-    {.kind = Kind::Label, .name = "Label15", .x = 90, .y = 472, .color = qRgb(69, 69, 69), .text = "© 2004 Зельвика. Все права защищены."},
+    {.kind = Kind::Label, .name = "Label15", .x = 90, .y = 472, .font = kBold11, .color = qRgb(69, 69, 69),
+     .text = "© 2004 Команда «Зельвика». Все права защищены."},
 };
 }  // namespace
 

@@ -10,18 +10,23 @@ constexpr const char *kWineFonts = "/usr/share/wine/fonts/";
 // Tahoma's vertical metrics in font units (usWinAscent, usWinDescent, unitsPerEm).
 constexpr double kAscent = 2049, kDescent = 423, kEm = 2048;
 
-void addIfMissing(const QString &family, std::initializer_list<const char *> files)
+bool g_wineTahoma = false;
+
+// True when the files were registered.
+bool addIfMissing(const QString &family, std::initializer_list<const char *> files)
 {
     if (QFontDatabase::hasFamily(family))
-        return;
+        return false;
+    bool added = false;
     for (const char *file : files)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFonts) + QLatin1String(file));
+        added |= QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFonts) + QLatin1String(file)) >= 0;
+    return added;
 }
 }  // namespace
 
 void registerBundledFonts()
 {
-    addIfMissing(QStringLiteral("Tahoma"), {"tahoma.ttf", "tahomabd.ttf"});
+    g_wineTahoma = addIfMissing(QStringLiteral("Tahoma"), {"tahoma.ttf", "tahomabd.ttf"});
     addIfMissing(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"});
 }
 
@@ -33,6 +38,11 @@ QFont tahoma(int pixelSize, bool bold, bool underline)
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+bool boldByOverstrike(const QFont &font)
+{
+    return g_wineTahoma && font.bold() && font.family() == QLatin1String("Tahoma");
 }
 
 int lineHeight(int pixelSize) { return qRound(pixelSize * (kAscent + kDescent) / kEm); }

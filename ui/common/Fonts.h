@@ -12,6 +12,11 @@ void registerBundledFonts();
 // The program's text face at a character height in pixels.
 QFont tahoma(int pixelSize, bool bold = false, bool underline = false);
 
+// Whether bold text in `font` is drawn twice, one pixel apart. fonts-wine's Tahoma Bold has
+// Tahoma Bold's widths but the regular face's thin strokes; the overstrike gives it the
+// weight of the real face. A system that has its own Tahoma needs none.
+bool boldByOverstrike(const QFont &font);
+
 // Height of a one-line label and the baseline within it, as Tahoma lays them out
 // (the layouts were drawn with its ascent and descent, which differ from the substitutes').
 int lineHeight(int pixelSize);

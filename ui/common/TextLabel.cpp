@@ -36,7 +36,10 @@ void TextLabel::paintEvent(QPaintEvent *)
     if (m_background.isValid())
         painter.fillRect(rect(), m_background);
     painter.setPen(m_color);
-    painter.drawText(QPointF(0, baseline(font().pixelSize())), m_text);
+    const QPointF origin(0, baseline(font().pixelSize()));
+    painter.drawText(origin, m_text);
+    if (boldByOverstrike(font()))
+        painter.drawText(origin + QPointF(1, 0), m_text);
 }
 
 }  // namespace ui
