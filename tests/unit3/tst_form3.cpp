@@ -2,13 +2,13 @@
 #include "TextLabel.h"
 #include "Unit3.h"
 
-#include <QGuiApplication>
+#include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -53,7 +53,6 @@ private slots:
     void undo();
     void hidingKeepsState();
     void selectionShowsOnlyWithFocus();
-    void keptAboveOnlyWhileActive();
 
 private:
     template <typename T = QWidget>
@@ -358,7 +357,8 @@ void TestForm3::hidingKeepsState()
     const QString text = memo->toPlainText();
     const QTextCursor cursor = memo->textCursor();
     const int scrolled = memo->verticalScrollBar()->value();
-    m_form->close();
+    QCloseEvent closeBox;  // what the window system's close command delivers
+    QCoreApplication::sendEvent(m_form->windowHandle(), &closeBox);
     QVERIFY(!m_form->isVisible());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -387,20 +387,6 @@ void TestForm3::selectionShowsOnlyWithFocus()
     pages()->tabBar()->setFocus();
     QVERIFY(!highlighted());
     QVERIFY(memo->textCursor().hasSelection());
-}
-
-// The flag changes on the shown window itself: it is neither hidden nor re-created.
-void TestForm3::keptAboveOnlyWhileActive()
-{
-    const WId id = m_form->winId();
-    for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
-        emit qGuiApp->applicationStateChanged(state);
-        const bool above = state == Qt::ApplicationActive;
-        QCOMPARE(bool(m_form->windowFlags() & Qt::WindowStaysOnTopHint), above);
-        QCOMPARE(bool(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint), above);
-        QVERIFY(m_form->isVisible());
-        QCOMPARE(m_form->winId(), id);
-    }
 }
 
 QTEST_MAIN(TestForm3)

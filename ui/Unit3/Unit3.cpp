@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Fonts.h"
+#include "KeptAbove.h"
 #include "PageControl.h"
 #include "Picture.h"
 #include "TextLabel.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWindow>
 
 using ui::ControlSpec;
 using ui::Kind;
@@ -196,13 +196,8 @@ void TForm3::buildPages()
     addGuide(pageControl->widget(2));
 }
 
-// While another application is active its windows may cover the help window; the flag is
-// changed on the native window, which the window manager restacks without re-creating it.
+// While another application is active its windows may cover the help window.
 void TForm3::keepAboveWhile(Qt::ApplicationState state)
 {
-    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint,
-                                                        state == Qt::ApplicationActive);
-    overrideWindowFlags(flags);
-    if (QWindow *window = windowHandle())
-        window->setFlags(flags);
+    setKeptAbove(this, state == Qt::ApplicationActive);
 }
