@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// An X server of the test's own (Xvfb), with or without a window manager. While it runs,
+// this process's DISPLAY names it, so Program and the X tools of XDesktop.h use it.
+class OwnXServer
+{
+public:
+    explicit OwnXServer(const QStringList &screens = {"-screen", "0", "1280x1024x24"},
+                        bool windowManager = true);
+    ~OwnXServer();
+
+    bool running() const { return m_xvfb.state() == QProcess::Running; }
+    void kill();  // the server goes away under its clients
+
+private:
+    QProcess m_xvfb;
+    QProcess m_windowManager;
+    QByteArray m_display;  // DISPLAY before this server
+};
