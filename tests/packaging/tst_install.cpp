@@ -73,6 +73,9 @@ void TestInstall::metadataMatchesTheDesktopEntry()
     QCOMPARE(element("<name>([^<]*)</name>"), desktopEntry().value("Name"));
     QCOMPARE(element("<release version=\"([^\"]*)\""), QStringLiteral(VERSION));
     QCOMPARE(element("<binary>([^<]*)</binary>"), desktopEntry().value("TryExec"));
+    // The screenshot is published from the copy kept in the project.
+    const QString shot = element("<image>[^<]*/([^/<]*)</image>");
+    QCOMPARE(QImage(QStringLiteral(SOURCE_DIR "/packaging/screenshots/") + shot).size(), QSize(440, 514));
 }
 
 void TestInstall::creditsOfEverySourceFolderAreInstalled()
