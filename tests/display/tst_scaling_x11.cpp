@@ -94,17 +94,24 @@ void TestScalingX11::windowScalesAsAWhole()
     QFETCH(QSize, size);
     const Shown shown = showAt(factor);
     QCOMPARE(shown.size, size);
-    // Brought back to the unscaled size, the window looks as it does unscaled: nothing moved,
-    // clipped, lost or grown apart from the rest. Only the rows on screen can be compared.
+    // Brought back to the unscaled size, every part of the window looks as it does unscaled:
+    // nothing moved, clipped, lost or grown apart from the rest. Only rows on screen count.
     const int rows = shown.window.height() * m_unscaled.width() / shown.window.width();
     const QImage back = shown.window.scaled(m_unscaled.width(), rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    qint64 total = 0;
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < back.width(); ++x)
-            total += distance(back.pixel(x, y), m_unscaled.pixel(x, y));
+    // Text drawn anew at the larger size differs a little from the unscaled one (up to about
+    // 45 in a tile); a lost, moved or cut-off picture or caption differs far more.
+    constexpr int kTile = 20;
+    for (int top = 0; top + kTile <= rows; top += kTile) {
+        for (int left = 0; left + kTile <= back.width(); left += kTile) {
+            int total = 0;
+            for (int y = top; y < top + kTile; ++y) {
+                for (int x = left; x < left + kTile; ++x)
+                    total += distance(back.pixel(x, y), m_unscaled.pixel(x, y));
+            }
+            const double mean = double(total) / (kTile * kTile);
+            QVERIFY2(mean < 80, qPrintable(QStringLiteral("%1,%2 differs by %3").arg(left).arg(top).arg(mean)));
+        }
     }
-    const double mean = double(total) / (qint64(rows) * back.width());
-    QVERIFY2(mean < 12, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
 }
 
 void TestScalingX11::cutOutStaysInRegister()
