@@ -174,7 +174,7 @@ void TestForm2::labelsLieOnBlackSkin()
 
 void TestForm2::onlyTheSkinsAquaPixelsAreCutOut()
 {
-    const QImage skin = ui::art(QStringLiteral("skin/skin.bmp")).toImage();
+    const QImage skin(QStringLiteral(":/art/skin/skin.bmp"));  // as stored, key pixels and all
     if (skin.isNull())
         QSKIP("skin/skin.bmp is not drawn yet");
     TForm2 form;

@@ -98,10 +98,9 @@ TForm1::TForm1()
 
 void TForm1::buildFrame()
 {
-    const QPixmap skin = ui::art(QStringLiteral("skin/skin.bmp"));
-    auto *background = new DragPicture(this, skin);
+    auto *background = new DragPicture(this, ui::art(QStringLiteral("skin/skin.bmp")));
     background->setObjectName(QStringLiteral("Image2"));
-    ui::applySkinShape(this, skin);
+    ui::applySkinShape(this);
 
     auto *help = new ui::Picture(this, ui::art(QStringLiteral("skin/help.jpg")));
     help->setObjectName(QStringLiteral("Image25"));

@@ -64,7 +64,7 @@ TForm2::TForm2()
 void TForm2::buildFixed()
 {
     ui::buildControls(this, unit2::fixedControls(), Qt::black);
-    ui::applySkinShape(this, ui::art(QStringLiteral("skin/skin.bmp")));
+    ui::applySkinShape(this);
     centreOn(findChild<QWidget *>(QStringLiteral("Label1")), unit2::kTitleCentre);
     connect(findChild<ui::Picture *>(QStringLiteral("Image40")), &ui::Picture::clicked, this,
             &TForm2::Image40Click);

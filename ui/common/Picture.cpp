@@ -7,7 +7,7 @@
 
 namespace ui {
 
-Picture::Picture(QWidget *parent, const QPixmap &pixmap) : QWidget(parent), m_pixmap(withoutKeyFringe(pixmap))
+Picture::Picture(QWidget *parent, const QPixmap &pixmap) : QWidget(parent), m_pixmap(pixmap)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.hasAlphaChannel());
     resize(pixmap.deviceIndependentSize().toSize());
@@ -42,7 +42,7 @@ QPixmap art(const QString &file)
     const QString key = QStringLiteral(":/art/") + file;
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap.load(key);
+        pixmap = withoutKeyFringe(QPixmap(key));
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;

@@ -25,7 +25,8 @@ private:
     bool m_leftPressed = false;
 };
 
-// The picture stored under :/art/<file>, decoded once and shared by every window.
+// The picture stored under :/art/<file>, decoded once and shared by every window; for the
+// skin, as it is drawn (see withoutKeyFringe), not as it is cut out.
 QPixmap art(const QString &file);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QWidget>
 #include <optional>
 
@@ -24,9 +25,15 @@ std::optional<QRgb> keptNeighbour(const QImage &image, int x, int y)
 }
 }  // namespace
 
-void applySkinShape(QWidget *window, const QPixmap &skin)
+void applySkinShape(QWidget *window)
 {
-    window->setMask(skin.createMaskFromColor(QColor(kKey), Qt::MaskInColor));
+    static const QString key = QStringLiteral("zelvika:skin-shape");
+    QPixmap shape;
+    if (!QPixmapCache::find(key, &shape)) {
+        shape = QPixmap(QStringLiteral(":/art/skin/skin.bmp")).createMaskFromColor(QColor(kKey), Qt::MaskInColor);
+        QPixmapCache::insert(key, shape);
+    }
+    window->setMask(QBitmap::fromPixmap(shape));
 }
 
 QPixmap withoutKeyFringe(const QPixmap &picture)
