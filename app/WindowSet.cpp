@@ -23,8 +23,6 @@ QSize outerSize(QWidget *window)
 
 WindowSet::WindowSet()
 {
-    keepOffTaskbar(&Form2);
-    keepOffTaskbar(&Form3);
     QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2); });
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3); });
     QObject::connect(&Form2, &TForm2::helpRequested, [this] { show(&Form3); });
@@ -38,6 +36,9 @@ void WindowSet::show(QWidget *window)
             m_placed.insert(window);
         }
         applyMonitorRule(window);
+        // The window manager forgets a window's states when it is hidden: ask again each time.
+        if (window != &Form1)
+            keepOffTaskbar(window);
         window->showNormal();
     }
     window->raise();

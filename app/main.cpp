@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Зельвика"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zelvika"));
     ui::registerBundledFonts();
 
     app::WindowSet windows;

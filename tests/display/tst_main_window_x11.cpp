@@ -174,17 +174,30 @@ void TestMainWindowX11::helpButtonShowsHelpCentred()
 void TestMainWindowX11::oneTaskbarEntry()
 {
     Program program;
+    const auto countEntries = [&] {
+        int entries = 0;
+        for (const QString &title : {kMainTitle, kListTitle, kHelpTitle}) {
+            if (!netWmState(program.window(title)).join(' ').contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")))
+                ++entries;
+        }
+        return entries;
+    };
     clickAt(program.main(), kListButton);
     QVERIFY(program.window(kListTitle));
     clickAt(program.window(kListTitle), kHelpButton);
     QVERIFY(program.window(kHelpTitle));
-    int entries = 0;
-    for (const QString &title : {kMainTitle, kListTitle, kHelpTitle}) {
-        if (!netWmState(program.window(title)).join(' ').contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")))
-            ++entries;
-    }
-    QCOMPARE(entries, 1);
+    QCOMPARE(countEntries(), 1);
     QVERIFY(!netWmState(program.main()).join(' ').contains(QLatin1String("SKIP_TASKBAR")));
+
+    // Hidden and shown again, through their own close buttons and the window manager's.
+    xtool("wmctrl", {"-i", "-c", QString::number(program.window(kHelpTitle))});
+    clickAt(program.window(kListTitle), kCloseButton);
+    QTRY_VERIFY(!program.window(kListTitle, 0) && !program.window(kHelpTitle, 0));
+    clickAt(program.main(), kListButton);
+    QVERIFY(program.window(kListTitle));
+    clickAt(program.main(), kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    QCOMPARE(countEntries(), 1);
 }
 
 void TestMainWindowX11::closeButtonEndsWithHelpShown()
