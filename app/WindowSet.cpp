@@ -9,15 +9,13 @@
 namespace app {
 
 namespace {
-// The window's outer size: for a framed window that has never been shown, its client size
-// plus the frame the window manager will give it.
-QSize outerSize(QWidget *window)
+// The frame the window manager will put around the window once it is mapped (none for a
+// frameless window, nor for a framed one already shown, whose frame Qt knows).
+QMargins frameOf(QWidget *window)
 {
-    if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible())
-        return window->frameGeometry().size();
-    if (window->windowFlags() & Qt::FramelessWindowHint)
-        return window->size();
-    return window->size().grownBy(frameExtents(window));
+    if (window->windowFlags() & Qt::FramelessWindowHint || window->isVisible())
+        return {};
+    return frameExtents(window);
 }
 }  // namespace
 
@@ -50,7 +48,11 @@ void WindowSet::placeFirstTime(QWidget *window)
     const QRect area = window == &Form1
         ? QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size())
         : Form1.frameGeometry();
-    window->move(centredOn(area, outerSize(window)));
+    const QMargins frame = frameOf(window);
+    // Placed by its outer size, but given by its client area: before the first mapping Qt
+    // does not know the frame, and would put the client where the frame should go.
+    const QPoint outer = centredOn(area, window->size().grownBy(frame));
+    window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void WindowSet::applyMonitorRule(QWidget *window)

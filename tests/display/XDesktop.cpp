@@ -62,11 +62,12 @@ int Program::waitForExit(int timeoutMs)
 
 QRect geometry(qulonglong window)
 {
-    const QString shell = xtool("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
+    // xwininfo, not xdotool: xdotool adds a framed window's offset in its frame twice.
+    const QString info = xtool("xwininfo", {"-id", QString::number(window)});
     const auto value = [&](const char *key) {
-        return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(key)).match(shell).captured(1).toInt();
+        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(key))).match(info).captured(1).toInt();
     };
-    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
 }
 
 QMargins frameExtents(qulonglong window)
