@@ -24,6 +24,29 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2); });
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3); });
     QObject::connect(&Form2, &TForm2::helpRequested, [this] { show(&Form3); });
+    Form1.installEventFilter(this);
+}
+
+bool WindowSet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &Form1 && event->type() == QEvent::WindowStateChange)
+        followMainWindow(Form1.isMinimized());
+    return false;
+}
+
+// The program minimises and comes back as a whole: the other windows have no taskbar entry
+// of their own to come back through.
+void WindowSet::followMainWindow(bool minimized)
+{
+    for (QWidget *window : {static_cast<QWidget *>(&Form2), static_cast<QWidget *>(&Form3)}) {
+        if (minimized && window->isVisible()) {
+            m_hiddenWithMain.insert(window);
+            window->hide();
+        } else if (!minimized && m_hiddenWithMain.remove(window)) {
+            keepOffTaskbar(window);
+            window->show();
+        }
+    }
 }
 
 void WindowSet::show(QWidget *window)

@@ -4,13 +4,14 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QObject>
 #include <QSet>
 
 namespace app {
 
 // The program's three windows, created in order, hidden, with all their content; they live
 // until the program ends. `show` and `close` are the only ways they appear and go.
-class WindowSet
+class WindowSet : public QObject
 {
 public:
     WindowSet();
@@ -23,11 +24,16 @@ public:
     // to the front and activates it. A window already shown does not move.
     void show(QWidget *window);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void followMainWindow(bool minimized);
     void placeFirstTime(QWidget *window);
     void applyMonitorRule(QWidget *window);
 
-    QSet<const QWidget *> m_placed;  // windows whose first placement is spent
+    QSet<const QWidget *> m_placed;              // windows whose first placement is spent
+    QSet<QWidget *> m_hiddenWithMain;            // shown when the main window was minimised
 };
 
 }  // namespace app

@@ -41,12 +41,14 @@ qulonglong Program::window(const QString &title, int timeoutMs) const
 {
     // xdotool's own name matching is unreliable with Cyrillic titles: compare here instead.
     const QStringList search = {"search", "--onlyvisible", "--pid", QString::number(m_process.processId())};
-    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(50)) {
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
         for (const QString &id : xtool("xdotool", search).split('\n', Qt::SkipEmptyParts)) {
             if (xtool("xdotool", {"getwindowname", id}) == title)
                 return id.toULongLong();
         }
-    }
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
     return 0;
 }
 

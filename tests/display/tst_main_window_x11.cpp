@@ -54,6 +54,7 @@ private slots:
     void pictureButtonShowsListOverMain();
     void helpButtonShowsHelpCentred();
     void oneTaskbarEntry();
+    void minimisesAndComesBackAsAWhole();
     void closeButtonEndsWithHelpShown();
     void windowManagerCloseEnds();
 };
@@ -198,6 +199,23 @@ void TestMainWindowX11::oneTaskbarEntry()
     clickAt(program.main(), kHelpButton);
     QVERIFY(program.window(kHelpTitle));
     QCOMPARE(countEntries(), 1);
+}
+
+void TestMainWindowX11::minimisesAndComesBackAsAWhole()
+{
+    Program program;
+    clickAt(program.main(), kListButton);
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    xtool("xdotool", {"mousemove", "--sync", "0", "0"});
+    xtool("xdotool", {"key", "--window", QString::number(list), "ctrl+End"});  // some state to keep
+    const QRect listWhere = geometry(list);
+    xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
+    QTRY_VERIFY(!program.window(kListTitle, 0));
+    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+    QTRY_VERIFY(program.window(kMainTitle, 0) && program.window(kListTitle, 0));
+    QCOMPARE(geometry(program.window(kListTitle)), listWhere);
+    QVERIFY(netWmState(program.window(kListTitle)).join(' ').contains(QLatin1String("SKIP_TASKBAR")));
 }
 
 void TestMainWindowX11::closeButtonEndsWithHelpShown()
