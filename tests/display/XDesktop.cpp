@@ -90,5 +90,9 @@ void clickAt(qulonglong window, QPoint point)
 
 void mouseTo(QPoint screenPoint)
 {
+    // --sync waits for the pointer to move, forever when it is there already.
+    const QString here = xtool("xdotool", {"getmouselocation", "--shell"});
+    if (here.startsWith(QStringLiteral("X=%1\nY=%2\n").arg(screenPoint.x()).arg(screenPoint.y())))
+        return;
     xtool("xdotool", {"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
 }
