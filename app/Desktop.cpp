@@ -100,20 +100,27 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-QString missingDisplay()
+DisplayProbe::DisplayProbe()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     const bool x11 = platform == QLatin1String("xcb")
         || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     if (!x11)
-        return {};
+        return;
     const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        return QStringLiteral("no display: DISPLAY is not set");
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool usable = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return usable ? QString() : QStringLiteral("cannot open display \"%1\"").arg(display);
+    if (display.isEmpty()) {
+        m_missing = QStringLiteral("no display: DISPLAY is not set");
+        return;
+    }
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection))
+        m_missing = QStringLiteral("cannot open display \"%1\"").arg(display);
+}
+
+DisplayProbe::~DisplayProbe()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
 }
 
 }  // namespace app

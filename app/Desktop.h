@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace app {
 
@@ -20,9 +21,24 @@ QMargins frameExtents(QWidget *window);
 // windows itself, which Wayland does not allow. A platform the user chose is respected.
 void preferX11();
 
-// Why the X11 platform chosen for this run has no display to open, or empty when it has one
-// (or when another platform was chosen). Ask before the application object exists: Qt would
-// abort with a core dump instead.
-QString missingDisplay();
+// Whether the X11 platform chosen for this run has a display to open; ask before the
+// application object exists, as Qt would abort with a core dump instead. The probe's
+// connection stays open while it lives: a bare X server resets, or with -terminate ends,
+// when its only client leaves, and Qt's own connection would come too late.
+class DisplayProbe
+{
+public:
+    DisplayProbe();
+    ~DisplayProbe();
+    DisplayProbe(const DisplayProbe &) = delete;
+    DisplayProbe &operator=(const DisplayProbe &) = delete;
+
+    // Why there is no display, or empty when there is one (or another platform was chosen).
+    QString missing() const { return m_missing; }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    QString m_missing;
+};
 
 }  // namespace app

@@ -9,8 +9,9 @@
 int main(int argc, char *argv[])
 {
     app::preferX11();
-    if (const QString missing = app::missingDisplay(); !missing.isEmpty()) {
-        std::fprintf(stderr, "zelvika: %s\n", qPrintable(missing));
+    const app::DisplayProbe display;
+    if (!display.missing().isEmpty()) {
+        std::fprintf(stderr, "zelvika: %s\n", qPrintable(display.missing()));
         return 1;
     }
     QApplication application(argc, argv);
