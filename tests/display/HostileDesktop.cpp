@@ -3,15 +3,38 @@
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
+
+namespace {
+// A display number that no server uses, neither by its socket file nor by the abstract
+// socket that clients try first (a server in another mount namespace shows only that one).
+int freeDisplay()
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QByteArray inUse = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (;;) {
+        const int number = int(QRandomGenerator::global()->bounded(200, 1000));
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
+        if (!QFile::exists(QString::fromLatin1(socket)) && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            && !inUse.contains(socket + '\n'))
+            return number;
+    }
+}
+}  // namespace
 
 OwnXServer::OwnXServer(const QStringList &screens, bool windowManager) : m_display(qgetenv("DISPLAY"))
 {
-    // -displayfd 1: the server picks a free display and prints its number once it listens.
-    m_xvfb.start(QStringLiteral("Xvfb"), QStringList{"-displayfd", "1", "-nolisten", "tcp"} + screens);
+    const QByteArray display = ":" + QByteArray::number(freeDisplay());
+    // -displayfd 1: the server prints the display's number once it listens.
+    // A bare server resets whenever its last client leaves, as a real one does; a desktop
+    // always has its window manager connected, which the probes below would race with.
+    const QStringList reset = windowManager ? QStringList{"-noreset"} : QStringList{};
+    m_xvfb.start(QStringLiteral("Xvfb"), QStringList{display, "-displayfd", "1", "-nolisten", "tcp"} + reset + screens);
     for (QDeadlineTimer deadline(10000); !m_xvfb.canReadLine() && !deadline.hasExpired();)
         m_xvfb.waitForReadyRead(100);
-    qputenv("DISPLAY", ":" + m_xvfb.readLine().trimmed());
+    qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");  // for the programs started from here on
     if (!windowManager)
         return;
@@ -19,6 +42,9 @@ OwnXServer::OwnXServer(const QStringList &screens, bool windowManager) : m_displ
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(100))
         if (xtool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QLatin1String("window")))
             break;
+    // openbox announces itself before it has finished starting: a window mapped in between
+    // can stay unmapped for good.
+    QThread::msleep(500);
 }
 
 OwnXServer::~OwnXServer()

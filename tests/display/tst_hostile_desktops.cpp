@@ -3,10 +3,23 @@
 #include "HostileDesktop.h"
 #include "XDesktop.h"
 
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268), kBackground(300, 420);
+
+// Every file and folder below `root`, relative to it.
+QStringList contents(const QString &root)
+{
+    QStringList found;
+    for (QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
 
 QString screen(QSize size) { return QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()); }
 
@@ -27,6 +40,7 @@ private slots:
     void smallScreenStartsAtZero_data();
     void smallScreenStartsAtZero();
     void twoCopiesEachWithOwnWindows();
+    void writesNothing();
 };
 
 void TestHostileDesktops::withoutWindowManager()
@@ -92,6 +106,40 @@ void TestHostileDesktops::twoCopiesEachWithOwnWindows()
     QVERIFY(first.window(QStringLiteral("Помощь")));
     clickAt(first.main(), kCloseButton);
     QCOMPARE(first.waitForExit(), 0);
+}
+
+void TestHostileDesktops::writesNothing()
+{
+    OwnXServer server;
+    QTemporaryDir root;
+    const QStringList homes = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                               "XDG_RUNTIME_DIR"};
+    QHash<QString, QByteArray> before;
+    for (const QString &name : homes) {
+        before[name] = qgetenv(name.toLatin1());
+        QVERIFY(QDir(root.path()).mkdir(name));
+        QFile::setPermissions(root.filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name.toLatin1(), root.filePath(name).toUtf8());
+    }
+    {
+        Program program;
+        QVERIFY(program.main());
+        for (QPoint at : {QPoint(80, 168), kListButton})
+            clickAt(program.main(), at);
+        clickAt(program.window(QStringLiteral("Список Ингридиентов")), QPoint(420, 13));
+        clickAt(program.main(), kHelpButton);
+        clickAt(program.main(), kCloseButton);
+        QCOMPARE(program.waitForExit(), 0);
+    }
+    for (const QString &name : homes)
+        qputenv(name.toLatin1(), before[name]);
+    // fontconfig may cache its scan of the font folders when the system's cache is stale:
+    // that file is the library's, not the program's.
+    QStringList left = contents(root.path());
+    left.removeIf([](const QString &path) { return path.startsWith(QLatin1String("XDG_CACHE_HOME/fontconfig")); });
+    QStringList expected = homes;
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_MAIN(TestHostileDesktops)
