@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+#include <xcb/xcb.h>
+
+class QWidget;
+
+// The few X11 requests the windows make of the window manager that Qt offers no call for.
+namespace x11 {
+
+// The program's connection, or nullptr on another platform.
+xcb_connection_t *connection();
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name);
+
+// The 32-bit values of a window property; empty when it is not set.
+std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name);
+
+bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint);
+
+// Sends the window manager a request about `window`, as EWMH prescribes.
+void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t request,
+                      const std::array<uint32_t, 5> &data = {});
+
+}  // namespace x11
