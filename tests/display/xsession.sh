@@ -15,6 +15,9 @@ start)
     openbox >"$state/openbox.log" 2>&1 &
     echo $! >"$state/openbox.pid"
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    # openbox announces itself a moment before it manages windows; one mapped in that gap
+    # would stay unmanaged.
+    sleep 0.5
     xsetroot -solid '#2a6f4e'
     ;;
 stop)
