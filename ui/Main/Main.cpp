@@ -100,6 +100,7 @@ void TForm1::buildFrame()
 {
     auto *background = new DragPicture(this, ui::art(QStringLiteral("skin/skin.bmp")));
     background->setObjectName(QStringLiteral("Image2"));
+    background->setAccessibleName(QStringLiteral("Зельвика"));  // what its banner reads
     ui::applySkinShape(this);
 
     auto *help = new ui::Picture(this, ui::art(QStringLiteral("skin/help.jpg")));

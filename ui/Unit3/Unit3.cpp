@@ -37,7 +37,8 @@ constexpr ControlSpec label(const char *name, int x, int y, const char *text,
 constexpr ControlSpec kAbout[] = {
     label("Label1", 48, 8, "Sfera The First Russian MMORPG", kBold),
     label("Label2", 48, 24, "Zelvika | Version 1.1"),
-    {.kind = Kind::Picture, .name = "Image1", .x = 8, .y = 14, .picture = "icon/zelvika.ico"},
+    {.kind = Kind::Picture, .name = "Image1", .x = 8, .y = 14, .picture = "icon/zelvika.ico",
+     .accessibleName = "Зельвика"},
     label("Label7", 48, 40, "Date of Production 20.08.04"),
     label("Label8", 16, 72, "Version history", kBold),
     label("Label9", 23, 88, "Версия: 1.1", kBold),
@@ -46,7 +47,8 @@ constexpr ControlSpec kAbout[] = {
     label("Label12", 38, 136, "по степени и по стихиям"),
     label("Label13", 23, 152, "Версия: 1.0", kBold),
     label("Label14", 31, 168, "- Список ингрдиентов пополнен"),
-    {.kind = Kind::Picture, .name = "Image3", .x = 240, .y = 0, .picture = "help/portrait.jpg"},
+    {.kind = Kind::Picture, .name = "Image3", .x = 240, .y = 0, .picture = "help/portrait.jpg",
+     .accessibleName = "Эльфийка"},
 };
 
 constexpr ControlSpec kCredits[] = {
@@ -81,8 +83,9 @@ struct IconSpec {
     int y;
     const char *file;  // below :/art/
     int size;
+    const char *accessibleName;
 };
-constexpr IconSpec kCreditsIcons[] = {{"Image2", 8, 48, "help/chart.ico", 32}};
+constexpr IconSpec kCreditsIcons[] = {{"Image2", 8, 48, "help/chart.ico", 32, "Диаграмма"}};
 
 struct Page {
     const char *name;
@@ -129,6 +132,7 @@ void addSeparator(QWidget *page, const Separator &spec)
     rule->setObjectName(QLatin1String(spec.name));
     rule->move(spec.x, spec.y);
     rule->setText(QStringList(spec.hyphens, QStringLiteral("-")).join(QLatin1Char(' ')));
+    rule->setAccessibleName(rule->text());
 }
 
 void addIcon(QWidget *page, const IconSpec &spec)
@@ -136,6 +140,7 @@ void addIcon(QWidget *page, const IconSpec &spec)
     const QIcon icon(QStringLiteral(":/art/") + QLatin1String(spec.file));
     auto *picture = new ui::Picture(page, icon.pixmap(spec.size));
     picture->setObjectName(QLatin1String(spec.name));
+    picture->setAccessibleName(QString::fromUtf8(spec.accessibleName));
     picture->move(spec.x, spec.y);
 }
 
@@ -157,6 +162,7 @@ void addGuide(QWidget *page)
 {
     auto *memo = new QPlainTextEdit(QString::fromUtf8(kGuide), page);
     memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setAccessibleName(QString::fromUtf8(kPages[2].caption));
     memo->setGeometry(QRect(QPoint(0, 0), kClientSize.shrunkBy(kPageMargins)));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
