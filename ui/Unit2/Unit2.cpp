@@ -8,6 +8,8 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QtMath>
 
 namespace {
@@ -37,6 +39,14 @@ QPlainTextEdit *makeList(QWidget *parent, const char *name, int x, const QString
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+    if (ui::boldByOverstrike(memo->font())) {
+        // The stand-in bold's strokes are thin; a hairline outline gives them their weight.
+        QTextCursor all(memo->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat outlined;
+        outlined.setTextOutline(QPen(Qt::white, 0.7));
+        all.mergeCharFormat(outlined);
+    }
     memo->setReadOnly(true);
     // Read-only, the caret still moves and selects from the keyboard, as in a native text box.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
