@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 QString xtool(const QString &program, const QStringList &args)
 {
@@ -16,16 +19,52 @@ QString xtool(const QString &program, const QStringList &args)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+QRgb screenPixel(QPoint at)
+{
+    // Straight from the X server: the test's own Qt may run on another platform.
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(at.x()), int16_t(at.y()),
+                                1, 1, ~0u);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, cookie, nullptr);
+    QRgb pixel = 0;
+    if (reply && xcb_get_image_data_length(reply) >= 4) {
+        uint32_t value = 0;
+        std::memcpy(&value, xcb_get_image_data(reply), 4);
+        pixel = qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
+    }
+    std::free(reply);
+    xcb_disconnect(connection);
+    return pixel;
+}
+
 QImage screenshot()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+namespace {
+// Whether a point of the title banner shows the skin's colour there (near it, for a display
+// that scales and smooths the window).
+bool painted(const QRect &window)
+{
+    static const QImage skin(QStringLiteral(SKIN_BMP));
+    const QPoint probe(60, 4);
+    const QRgb expected = skin.pixel(probe);
+    const QRgb seen = screenPixel(window.topLeft() + probe * window.width() / skin.width());
+    return std::abs(qRed(seen) - qRed(expected)) + std::abs(qGreen(seen) - qGreen(expected))
+        + std::abs(qBlue(seen) - qBlue(expected)) < 60;
+}
+}  // namespace
 
 Program::Program()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(ZELVIKA_EXE), {});
     m_main = window(QStringLiteral("Зельвика v1.1"));
+    // Ready once it is painted: a slow start (a sanitizer build, a busy machine) would
+    // otherwise miss the test's first click.
+    QTRY_VERIFY_WITH_TIMEOUT(m_main && painted(geometry(m_main)), 10000);
     QTest::qWait(200);  // let the window manager settle it before the test looks
 }
 
@@ -64,6 +103,8 @@ int Program::waitForExit(int timeoutMs)
 
 QRect geometry(qulonglong window)
 {
+    if (!window)
+        return {};  // xwininfo would wait for the user to pick one
     // xwininfo, not xdotool: xdotool adds a framed window's offset in its frame twice.
     const QString info = xtool("xwininfo", {"-id", QString::number(window)});
     const auto value = [&](const char *key) {

@@ -12,6 +12,9 @@ QString xtool(const QString &program, const QStringList &args);
 // The whole screen as the user sees it.
 QImage screenshot();
 
+// One pixel of the screen, read from the X server named by DISPLAY.
+QRgb screenPixel(QPoint at);
+
 // A running copy of the program, found and driven from outside as a user would.
 class Program
 {
