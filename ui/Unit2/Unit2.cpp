@@ -98,8 +98,8 @@ void TForm2::buildGrid()
 
 void TForm2::buildLinks()
 {
-    for (const ui::ControlSpec &spec : unit2::links())
-        centreOn(ui::buildControl(this, spec, Qt::black), unit2::kLinksCentre);
+    for (const ui::ControlSpec &row : unit2::links())
+        centreOn(ui::buildControl(this, row, Qt::black), unit2::kLinksCentre);
 }
 
 void TForm2::buildLists()

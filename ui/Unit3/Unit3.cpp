@@ -126,32 +126,32 @@ QFont separatorFont()
     return font;
 }
 
-void addSeparator(QWidget *page, const Separator &spec)
+void addSeparator(QWidget *page, const Separator &row)
 {
     auto *rule = new ui::TextLabel(page, separatorFont(), QColor(kBlack), QColor());
-    rule->setObjectName(QLatin1String(spec.name));
-    rule->move(spec.x, spec.y);
-    rule->setText(QStringList(spec.hyphens, QStringLiteral("-")).join(QLatin1Char(' ')));
+    rule->setObjectName(QLatin1String(row.name));
+    rule->move(row.x, row.y);
+    rule->setText(QStringList(row.hyphens, QStringLiteral("-")).join(QLatin1Char(' ')));
     rule->setAccessibleName(rule->text());
 }
 
-void addIcon(QWidget *page, const IconSpec &spec)
+void addIcon(QWidget *page, const IconSpec &row)
 {
-    const QIcon icon(QStringLiteral(":/art/") + QLatin1String(spec.file));
-    auto *picture = new ui::Picture(page, icon.pixmap(spec.size));
-    picture->setObjectName(QLatin1String(spec.name));
-    picture->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    picture->move(spec.x, spec.y);
+    const QIcon icon(QStringLiteral(":/art/") + QLatin1String(row.file));
+    auto *picture = new ui::Picture(page, icon.pixmap(row.size));
+    picture->setObjectName(QLatin1String(row.name));
+    picture->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    picture->move(row.x, row.y);
 }
 
-QWidget *makePage(const Page &spec)
+QWidget *makePage(const Page &row)
 {
     auto *page = new QWidget;
-    page->setObjectName(QLatin1String(spec.name));
-    ui::buildControls(page, spec.controls, QColor());
-    for (const Separator &separator : spec.separators)
+    page->setObjectName(QLatin1String(row.name));
+    ui::buildControls(page, row.controls, QColor());
+    for (const Separator &separator : row.separators)
         addSeparator(page, separator);
-    for (const IconSpec &icon : spec.icons)
+    for (const IconSpec &icon : row.icons)
         addIcon(page, icon);
     return page;
 }

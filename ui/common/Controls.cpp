@@ -7,36 +7,36 @@
 namespace ui {
 
 namespace {
-QWidget *makeLabel(QWidget *parent, const ControlSpec &spec, QColor background)
+QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
 {
-    const FontSpec &f = spec.font;
-    auto *label = new TextLabel(parent, tahoma(f.px, f.bold, f.underline), QColor(spec.color), background);
-    if (spec.rightEdge > 0) {
-        label->move(spec.rightEdge, spec.y);
+    const FontSpec &f = row.font;
+    auto *label = new TextLabel(parent, tahoma(f.px, f.bold, f.underline), QColor(row.color), background);
+    if (row.rightEdge > 0) {
+        label->move(row.rightEdge, row.y);
         label->setRightAligned(true);
     } else {
-        label->move(spec.x, spec.y);
+        label->move(row.x, row.y);
     }
-    label->setText(QString::fromUtf8(spec.text));
+    label->setText(QString::fromUtf8(row.text));
     return label;
 }
 
-QWidget *makePicture(QWidget *parent, const ControlSpec &spec)
+QWidget *makePicture(QWidget *parent, const ControlSpec &row)
 {
-    auto *picture = new Picture(parent, art(QString::fromUtf8(spec.picture)));
-    picture->move(spec.x, spec.y);
+    auto *picture = new Picture(parent, art(QString::fromUtf8(row.picture)));
+    picture->move(row.x, row.y);
     return picture;
 }
 }  // namespace
 
-QWidget *buildControl(QWidget *parent, const ControlSpec &spec, QColor labelBackground)
+QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackground)
 {
-    QWidget *widget = spec.kind == Kind::Label ? makeLabel(parent, spec, labelBackground)
-                                               : makePicture(parent, spec);
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    if (*spec.tooltip)
-        widget->setToolTip(QString::fromUtf8(spec.tooltip));
-    for (const char *name : {spec.accessibleName, spec.text, spec.tooltip}) {
+    QWidget *widget = row.kind == Kind::Label ? makeLabel(parent, row, labelBackground)
+                                               : makePicture(parent, row);
+    widget->setObjectName(QString::fromLatin1(row.name));
+    if (*row.tooltip)
+        widget->setToolTip(QString::fromUtf8(row.tooltip));
+    for (const char *name : {row.accessibleName, row.text, row.tooltip}) {
         if (*name) {
             widget->setAccessibleName(QString::fromUtf8(name));
             break;
@@ -45,10 +45,10 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &spec, QColor labelBack
     return widget;
 }
 
-void buildControls(QWidget *parent, std::span<const ControlSpec> specs, QColor labelBackground)
+void buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground)
 {
-    for (const ControlSpec &spec : specs)
-        buildControl(parent, spec, labelBackground);
+    for (const ControlSpec &row : rows)
+        buildControl(parent, row, labelBackground);
 }
 
 }  // namespace ui

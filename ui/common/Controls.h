@@ -33,8 +33,8 @@ struct ControlSpec {
 
 // Creates the control as a child of `parent`, named, placed and shown as the row says.
 // Labels are drawn on `labelBackground` (see-through when it is invalid).
-QWidget *buildControl(QWidget *parent, const ControlSpec &spec, QColor labelBackground);
+QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackground);
 
-void buildControls(QWidget *parent, std::span<const ControlSpec> specs, QColor labelBackground);
+void buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground);
 
 }  // namespace ui
