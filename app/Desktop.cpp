@@ -8,7 +8,6 @@
 
 namespace app {
 
-
 QMargins frameExtents(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();

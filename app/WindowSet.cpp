@@ -9,11 +9,10 @@
 namespace app {
 
 namespace {
-// The frame the window manager will put around the window once it is mapped (none for a
-// frameless window, nor for a framed one already shown, whose frame Qt knows).
+// The frame the window manager will put around the hidden window once it is mapped.
 QMargins frameOf(QWidget *window)
 {
-    if (window->windowFlags() & Qt::FramelessWindowHint || window->isVisible())
+    if (window->windowFlags() & Qt::FramelessWindowHint)
         return {};
     return frameExtents(window);
 }

@@ -16,8 +16,6 @@ class DragPicture : public ui::Picture
 public:
     DragPicture(QWidget *parent, const QPixmap &pixmap);
 
-    const DragState &state() const { return m_drag; }
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
