@@ -40,13 +40,13 @@ std::vector<Expected> expectedPictures()
         {"icon/zelvika.ico", "ico", {{32, 32}}, {8}, 6 + 16 + 2216},
         {"help/chart.ico", "ico", squares({48, 32, 16}), {8, 32, 8, 32, 8, 32}},
         {"help/portrait.jpg", "jpeg", {{84, 200}}, {24}},
-        {"shelf/Image44.png", "png", {{225, 25}}, {24}},
+        {"shelf/Image44.bmp", "bmp", {{225, 25}}, {24}, 54 + 25 * 676},
     };
     // The shelf's powder icons and vials; Image2, Image25 and Image40 are the skin and its
     // buttons, Image41 is the ingredient picture of Амилус, and there is no Image42 on the shelf.
     for (int n = 1; n <= 43; ++n)
         if (n != 2 && n != 25 && n != 40 && n != 41 && n != 42)
-            all.push_back({QStringLiteral("shelf/Image%1.png").arg(n), "png", {{32, 32}}, {24}});
+            all.push_back({QStringLiteral("shelf/Image%1.bmp").arg(n), "bmp", {{32, 32}}, {24}, 54 + 32 * 96});
     QStringList ingredients;
     for (int n = 1; n <= 47; ++n)
         ingredients << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -118,8 +118,6 @@ QList<int> jpegDepths(const QByteArray &b)
     return {-1};
 }
 
-QList<int> pngDepths(const QByteArray &b) { return {b[24] == 8 && b[25] == 2 ? 24 : -1}; }
-
 // Each entry's image must be a BMP of exactly its header, palette, colour rows and mask.
 QList<int> icoDepths(const QByteArray &b)
 {
@@ -145,8 +143,6 @@ QList<int> headerDepths(const QByteArray &format, const QByteArray &bytes)
         return bmpDepths(bytes);
     if (format == "jpeg")
         return jpegDepths(bytes);
-    if (format == "png")
-        return pngDepths(bytes);
     return icoDepths(bytes);
 }
 

@@ -9,13 +9,12 @@ enum class ArtFormat {
     Bmp24,   // uncompressed 24-bit BMP, bottom-up, 54-byte header
     Bmp555,  // uncompressed 16-bit 5-5-5 BMP
     Jpeg,    // baseline JPEG, 24-bit colour
-    Png,     // 24-bit PNG without alpha
     Ico8,    // icon file, one 256-colour image per entry of `images`
     IcoSet,  // icon file: each image of `images` twice, in 256 colours and in 32-bit colour with alpha
 };
 
 struct Art {
-    QString file;                // path below assets/art, e.g. "shelf/Image11.png"
+    QString file;                // path below assets/art, e.g. "shelf/Image11.bmp"
     ArtFormat format;
     std::vector<QImage> images;  // exactly one, except for the icon formats
     int exactBytes = 0;          // when > 0 the written file must have exactly this size (JPEG is padded)

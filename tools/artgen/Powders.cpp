@@ -754,10 +754,10 @@ std::vector<Art> powderArt()
 {
     std::vector<Art> art;
     for (const Powder &powder : powders())
-        art.push_back({QStringLiteral("shelf/Image%1.png").arg(powder.image), ArtFormat::Png, {powderIcon(powder.emblem)}});
+        art.push_back({QStringLiteral("shelf/Image%1.bmp").arg(powder.image), ArtFormat::Bmp24, {powderIcon(powder.emblem)}});
     const std::pair<int, Tones> vials[] = {{36, kFire}, {37, kWater}, {38, kEarth}, {39, kAir}};
     for (const auto &[image, tones] : vials)
-        art.push_back({QStringLiteral("shelf/Image%1.png").arg(image), ArtFormat::Png, {vial(tones)}});
-    art.push_back({QStringLiteral("shelf/Image44.png"), ArtFormat::Png, {listButton()}});
+        art.push_back({QStringLiteral("shelf/Image%1.bmp").arg(image), ArtFormat::Bmp24, {vial(tones)}});
+    art.push_back({QStringLiteral("shelf/Image44.bmp"), ArtFormat::Bmp24, {listButton()}});
     return art;
 }

@@ -237,7 +237,6 @@ QByteArray encodeArt(const Art &art)
     case ArtFormat::Bmp24: bytes = bmp24(art.images.front()); break;
     case ArtFormat::Bmp555: bytes = bmp555(art.images.front()); break;
     case ArtFormat::Jpeg: bytes = jpeg(art); break;
-    case ArtFormat::Png: bytes = viaQt(plainCopy(art.images.front(), QImage::Format_RGB888), "png", -1); break;
     case ArtFormat::Ico8: bytes = ico8(art); break;
     case ArtFormat::IcoSet: bytes = icoSet(art); break;
     }

@@ -22,13 +22,13 @@ constexpr ui::FontSpec kBold13 = {13, true};
 constexpr ui::FontSpec kBold11 = {11, true};
 
 constexpr ControlSpec kHeaders[] = {
-    {.kind = Kind::Picture, .name = "Image36", .x = 24, .y = 40, .picture = "shelf/Image36.png",
+    {.kind = Kind::Picture, .name = "Image36", .x = 24, .y = 40, .picture = "shelf/Image36.bmp",
      .tooltip = "Под этой пробиркой находятся порошки магии огня"},
-    {.kind = Kind::Picture, .name = "Image37", .x = 64, .y = 40, .picture = "shelf/Image37.png",
+    {.kind = Kind::Picture, .name = "Image37", .x = 64, .y = 40, .picture = "shelf/Image37.bmp",
      .tooltip = "Под этой пробиркой находятся порошки магии воды"},
-    {.kind = Kind::Picture, .name = "Image38", .x = 104, .y = 40, .picture = "shelf/Image38.png",
+    {.kind = Kind::Picture, .name = "Image38", .x = 104, .y = 40, .picture = "shelf/Image38.bmp",
      .tooltip = "Под этой пробиркой находятся порошки магии земли"},
-    {.kind = Kind::Picture, .name = "Image39", .x = 144, .y = 40, .picture = "shelf/Image39.png",
+    {.kind = Kind::Picture, .name = "Image39", .x = 144, .y = 40, .picture = "shelf/Image39.bmp",
      .tooltip = "Под этой пробиркой находятся порошки магии воздуха"},
     {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 72, .color = qRgb(255, 0, 0), .text = "Огонь"},
     {.kind = Kind::Label, .name = "Label3", .x = 64, .y = 72, .color = qRgb(0, 0, 255), .text = " Вода"},
@@ -72,7 +72,7 @@ constexpr ControlSpec kPanel[] = {
     {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Металл:"},
     {.kind = Kind::Label, .name = "Label14", .x = 189, .y = 232, .font = kBold11, .color = kSilver, .text = "В конце:"},
     {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "В конце:"},
-    {.kind = Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.png",
+    {.kind = Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.bmp",
      .accessibleName = "Список Ингридиентов"},
     {.kind = Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},
     {.kind = Kind::Label, .name = "Label19", .x = 89, .y = 456, .font = {11, true, true}, .color = kGrey, .text = "www.klan.example"},
@@ -123,7 +123,7 @@ void TForm1::buildShelf()
     for (const ShelfIcon &icon : kShelf) {
         const QString name = QString::fromLatin1(icon.name);
         const QString file = name == QLatin1String("Image41") ? QStringLiteral("ingredients/amilus.jpg")
-                                                               : QStringLiteral("shelf/%1.png").arg(name);
+                                                               : QStringLiteral("shelf/%1.bmp").arg(name);
         auto *picture = new ui::Picture(this, ui::art(file));
         picture->setObjectName(name);
         if (const TPowderEntry *entry = FindByIcon(name.toStdString()))
