@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-DragPicture::DragPicture(QWidget *parent, const QPixmap &pixmap) : ui::Picture(parent, pixmap)
+DragPicture::DragPicture(QWidget *parent, const QString &file) : ui::Picture(parent, file)
 {
     setMouseTracking(true);  // moves over the picture count even with no button held
 }

@@ -14,7 +14,7 @@ struct DragState {
 class DragPicture : public ui::Picture
 {
 public:
-    DragPicture(QWidget *parent, const QPixmap &pixmap);
+    DragPicture(QWidget *parent, const QString &file);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -98,18 +98,18 @@ TForm1::TForm1()
 
 void TForm1::buildFrame()
 {
-    auto *background = new DragPicture(this, ui::art(QStringLiteral("skin/skin.bmp")));
+    auto *background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
     background->setObjectName(QStringLiteral("Image2"));
     background->setAccessibleName(QStringLiteral("Зельвика"));  // what its banner reads
     ui::applySkinShape(this);
 
-    auto *help = new ui::Picture(this, ui::art(QStringLiteral("skin/help.jpg")));
+    auto *help = new ui::Picture(this, QStringLiteral("skin/help.jpg"));
     help->setObjectName(QStringLiteral("Image25"));
     help->move(16, 8);
     help->setAccessibleName(QStringLiteral("Помощь"));
     connect(help, &ui::Picture::clicked, this, &TForm1::helpRequested);
 
-    auto *close = new ui::Picture(this, ui::art(QStringLiteral("skin/close.bmp")));
+    auto *close = new ui::Picture(this, QStringLiteral("skin/close.bmp"));
     close->setObjectName(QStringLiteral("Image40"));
     close->setToolTip(QStringLiteral("Закрыть"));
     close->setAccessibleName(QStringLiteral("Закрыть"));
@@ -124,7 +124,7 @@ void TForm1::buildShelf()
         const QString name = QString::fromLatin1(icon.name);
         const QString file = name == QLatin1String("Image41") ? QStringLiteral("ingredients/amilus.jpg")
                                                                : QStringLiteral("shelf/%1.bmp").arg(name);
-        auto *picture = new ui::Picture(this, ui::art(file));
+        auto *picture = new ui::Picture(this, file);
         picture->setObjectName(name);
         if (const TPowderEntry *entry = FindByIcon(name.toStdString()))
             picture->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));

@@ -9,7 +9,6 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -137,8 +136,7 @@ void addSeparator(QWidget *page, const Separator &row)
 
 void addIcon(QWidget *page, const IconSpec &row)
 {
-    const QIcon icon(QStringLiteral(":/art/") + QLatin1String(row.file));
-    auto *picture = new ui::Picture(page, icon.pixmap(row.size));
+    auto *picture = new ui::Picture(page, QLatin1String(row.file), row.size);
     picture->setObjectName(QLatin1String(row.name));
     picture->setAccessibleName(QString::fromUtf8(row.accessibleName));
     picture->move(row.x, row.y);

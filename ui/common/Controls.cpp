@@ -23,7 +23,7 @@ QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
 
 QWidget *makePicture(QWidget *parent, const ControlSpec &row)
 {
-    auto *picture = new Picture(parent, art(QString::fromUtf8(row.picture)));
+    auto *picture = new Picture(parent, QString::fromUtf8(row.picture));
     picture->move(row.x, row.y);
     return picture;
 }

@@ -5,12 +5,15 @@
 
 namespace ui {
 
-// A picture at its natural size. A left press and release over it is a click.
+// A picture from :/art/ at its natural size. It is decoded the first time it is drawn, so
+// windows that start hidden cost no decoding until they are shown. A left press and
+// release over it is a click.
 class Picture : public QWidget
 {
     Q_OBJECT
 public:
-    Picture(QWidget *parent, const QPixmap &pixmap);
+    // `file` is below :/art/; an icon file holding several sizes is drawn at `iconSide`.
+    Picture(QWidget *parent, const QString &file, int iconSide = 0);
 
 signals:
     void clicked();
@@ -21,12 +24,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap m_pixmap;
+    QString m_file;
+    int m_iconSide;
+    QPixmap m_pixmap;        // decoded at the first paint
+    bool m_scaled = false;   // whether m_pixmap was made for a scaled display
     bool m_leftPressed = false;
 };
 
-// The picture stored under :/art/<file>, decoded once and shared by every window; for the
-// skin, as it is drawn (see withoutKeyFringe), not as it is cut out.
-QPixmap art(const QString &file);
+// The picture stored under :/art/<file>, decoded once and shared by every window. For a
+// scaled display, `forScaling` gives it without the skin's aqua fringe (see
+// withoutKeyFringe); an icon file is taken at `iconSide`.
+QPixmap art(const QString &file, bool forScaling = false, int iconSide = 0);
 
 }  // namespace ui

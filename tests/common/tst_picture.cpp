@@ -1,0 +1,85 @@
+#include "Picture.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr QRgb kBackground = qRgb(212, 208, 200);
+
+// What the picture must look like: the file's pixels over the background it lies on.
+QImage expected(const QString &file, int iconSide)
+{
+    const QString path = QStringLiteral(":/art/") + file;
+    const QPixmap pixmap = iconSide > 0 ? QIcon(path).pixmap(iconSide) : QPixmap(path);
+    QImage image(pixmap.size(), QImage::Format_RGB32);
+    image.fill(kBackground);
+    QPainter(&image).drawPixmap(0, 0, pixmap);
+    return image;
+}
+}  // namespace
+
+class TestPicture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsItsFileAtNaturalSize_data();
+    void drawsItsFileAtNaturalSize();
+    void clickIsAPressAndReleaseOverIt_data();
+    void clickIsAPressAndReleaseOverIt();
+};
+
+void TestPicture::drawsItsFileAtNaturalSize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("iconSide");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("16-bit bitmap") << "skin/close.bmp" << 0 << QSize(12, 12);
+    QTest::newRow("JPEG") << "skin/help.jpg" << 0 << QSize(12, 12);
+    QTest::newRow("24-bit bitmap, wide") << "shelf/Image44.bmp" << 0 << QSize(225, 25);
+    QTest::newRow("JPEG, tall") << "help/portrait.jpg" << 0 << QSize(84, 200);
+    QTest::newRow("icon, transparent corners") << "help/chart.ico" << 32 << QSize(32, 32);
+    QTest::newRow("icon, smallest image") << "help/chart.ico" << 16 << QSize(16, 16);
+}
+
+// Sized from the file's header before anything is decoded, and drawn from the file once shown.
+void TestPicture::drawsItsFileAtNaturalSize()
+{
+    QFETCH(QString, file);
+    QFETCH(int, iconSide);
+    QFETCH(QSize, size);
+    QWidget page;
+    page.setAutoFillBackground(true);
+    page.setPalette(QColor(kBackground));
+    auto *picture = new ui::Picture(&page, file, iconSide);
+    picture->move(3, 5);
+    QCOMPARE(picture->size(), size);
+    page.resize(300, 300);
+    QCOMPARE(page.grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32), expected(file, iconSide));
+}
+
+void TestPicture::clickIsAPressAndReleaseOverIt_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left, released inside") << Qt::LeftButton << QPoint(5, 5) << 1;
+    QTest::newRow("left, released outside") << Qt::LeftButton << QPoint(40, 5) << 0;
+    QTest::newRow("right") << Qt::RightButton << QPoint(5, 5) << 0;
+}
+
+void TestPicture::clickIsAPressAndReleaseOverIt()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    ui::Picture picture(nullptr, QStringLiteral("skin/close.bmp"));
+    QSignalSpy clicked(&picture, &ui::Picture::clicked);
+    QTest::mousePress(&picture, button, {}, QPoint(5, 5));
+    QTest::mouseRelease(&picture, button, {}, releaseAt);
+    QCOMPARE(clicked.count(), clicks);
+}
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
