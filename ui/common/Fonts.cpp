@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <QtMath>
 
 namespace ui {
@@ -15,7 +16,9 @@ bool g_wineTahoma = false;
 // True when the files were registered.
 bool addIfMissing(const QString &family, std::initializer_list<const char *> files)
 {
-    if (QFontDatabase::hasFamily(family))
+    // Only a face of that very name counts: hasFamily would also accept whatever the system's
+    // aliases map the name to, and costs a pass over the whole fontconfig set-up each time.
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
         return false;
     bool added = false;
     for (const char *file : files)
