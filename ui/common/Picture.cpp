@@ -6,23 +6,42 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
+#include <cstdlib>
 
 namespace ui {
 
 namespace {
 QString resource(const QString &file) { return QStringLiteral(":/art/") + file; }
+
+quint32 bigEndian16(const uchar *p) { return quint32(p[0]) << 8 | p[1]; }
+qint32 littleEndian32(const uchar *p) { return qint32(quint32(p[0]) | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24); }
+
+// A bitmap's or a JPEG's size, read straight from the stored header: every picture of the
+// three windows is sized at start, and an image reader costs a plugin lookup each time.
+QSize naturalSize(const QString &file)
+{
+    const QResource stored(resource(file));
+    const uchar *b = stored.data();
+    const qint64 n = stored.compressionAlgorithm() == QResource::NoCompression ? stored.size() : 0;
+    if (n >= 26 && b[0] == 'B' && b[1] == 'M')
+        return QSize(littleEndian32(b + 18), std::abs(littleEndian32(b + 22)));
+    for (qint64 at = 2; n > 4 && b[0] == 0xFF && b[1] == 0xD8 && at + 9 < n && b[at] == 0xFF;) {
+        const uchar marker = b[at + 1];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return QSize(int(bigEndian16(b + at + 7)), int(bigEndian16(b + at + 5)));
+        at += 2 + bigEndian16(b + at + 2);
+    }
+    return QImageReader(resource(file)).size();
+}
 }  // namespace
 
 Picture::Picture(QWidget *parent, const QString &file, int iconSide)
     : QWidget(parent), m_file(file), m_iconSide(iconSide)
 {
-    // The header alone tells the size and whether there is transparency to draw over.
-    const QImageReader header(resource(file));
-    const QPixelFormat format = QImage::toPixelFormat(header.imageFormat());
-    const bool opaque = header.imageFormat() != QImage::Format_Invalid
-        && format.alphaUsage() == QPixelFormat::IgnoresAlpha && iconSide == 0;
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    resize(iconSide > 0 ? QSize(iconSide, iconSide) : header.size());
+    // Bitmaps and JPEGs cover their whole rectangle; icons may be see-through in places.
+    setAttribute(Qt::WA_OpaquePaintEvent, iconSide == 0);
+    resize(iconSide > 0 ? QSize(iconSide, iconSide) : naturalSize(file));
 }
 
 void Picture::paintEvent(QPaintEvent *)

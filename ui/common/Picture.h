@@ -12,7 +12,8 @@ class Picture : public QWidget
 {
     Q_OBJECT
 public:
-    // `file` is below :/art/; an icon file holding several sizes is drawn at `iconSide`.
+    // `file` is below :/art/: a bitmap or JPEG at its natural size, or an icon file holding
+    // several sizes drawn at `iconSide`.
     Picture(QWidget *parent, const QString &file, int iconSide = 0);
 
 signals:
