@@ -4,15 +4,17 @@
 #include <QWidget>
 
 // The floor the toolkit sets: a bare frameless 440 x 514 window that shows one embedded
-// picture and nothing else.
+// picture and nothing else; with `withText`, also one line of Tahoma, as the font set-up
+// that any window with text pays is part of the floor for such a window.
 class BaselineWindow : public QWidget
 {
 public:
-    BaselineWindow();
+    explicit BaselineWindow(bool withText = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap m_skin;
+    bool m_withText;
 };

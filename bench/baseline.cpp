@@ -5,7 +5,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    BaselineWindow window;
+    BaselineWindow window(BASELINE_WITH_TEXT);
     window.show();
     return application.exec();
 }
