@@ -1,9 +1,8 @@
 #include "Skin.h"
 
-#include <QBitmap>
 #include <QImage>
 #include <QPixmap>
-#include <QPixmapCache>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 
@@ -23,17 +22,37 @@ std::optional<QRgb> keptNeighbour(const QImage &image, int x, int y)
     }
     return std::nullopt;
 }
+
+// The kept pixels as one rectangle per run in each row: built straight from the scan lines,
+// it skips the mask bitmap and the bitmap-to-region pass the window would otherwise make.
+QRegion keptRegion(const QImage &skin)
+{
+    QList<QRect> runs;
+    const int width = skin.width();
+    for (int y = 0; y < skin.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(skin.constScanLine(y));
+        for (int x = 0; x < width;) {
+            const bool kept = row[x] != kKey;
+            int end = x + 1;
+            while (end < width && (row[end] != kKey) == kept)
+                ++end;
+            if (kept)
+                runs.append(QRect(x, y, end - x, 1));
+            x = end;
+        }
+    }
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    return region;
+}
 }  // namespace
 
 void applySkinShape(QWidget *window)
 {
-    static const QString key = QStringLiteral("zelvika:skin-shape");
-    QPixmap shape;
-    if (!QPixmapCache::find(key, &shape)) {
-        shape = QPixmap(QStringLiteral(":/art/skin/skin.bmp")).createMaskFromColor(QColor(kKey), Qt::MaskInColor);
-        QPixmapCache::insert(key, shape);
-    }
-    window->setMask(QBitmap::fromPixmap(shape));
+    // Made once: both skinned windows share it, and the skin never changes.
+    static const QRegion shape = keptRegion(
+        QPixmap(QStringLiteral(":/art/skin/skin.bmp")).toImage().convertToFormat(QImage::Format_RGB32));
+    window->setMask(shape);
 }
 
 QPixmap withoutKeyFringe(const QPixmap &picture)
