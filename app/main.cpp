@@ -20,6 +20,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zelvika"));
     ui::registerBundledFonts();
+    // Tooltips and the text boxes' menus in the program's own face, as on the desktop its
+    // layouts were made for; no window then needs the desktop's face loaded at start.
+    QApplication::setFont(ui::tahoma(11));
 
     app::WindowSet windows;
     windows.show(&windows.Form1);
