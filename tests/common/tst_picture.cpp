@@ -1,4 +1,7 @@
+#include "Art.h"
 #include "Picture.h"
+
+#include <QDirIterator>
 
 #include <QIcon>
 #include <QPainter>
@@ -24,11 +27,35 @@ class TestPicture : public QObject
 {
     Q_OBJECT
 private slots:
+    void storedPicturesDecodeAsQtReadsThem_data();
+    void storedPicturesDecodeAsQtReadsThem();
     void drawsItsFileAtNaturalSize_data();
     void drawsItsFileAtNaturalSize();
     void clickIsAPressAndReleaseOverIt_data();
     void clickIsAPressAndReleaseOverIt();
 };
+
+void TestPicture::storedPicturesDecodeAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QDirIterator stored(QStringLiteral(":/art"), QDir::Files, QDirIterator::Subdirectories);
+    while (stored.hasNext()) {
+        const QString file = stored.next().mid(QStringLiteral(":/art/").size());
+        if (!file.endsWith(QLatin1String(".ico")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+}
+
+// The program reads its own bitmaps and headers in place; Qt's reader is the reference.
+void TestPicture::storedPicturesDecodeAsQtReadsThem()
+{
+    QFETCH(QString, file);
+    const QImage reference(QStringLiteral(":/art/") + file);
+    QVERIFY(!reference.isNull());
+    QCOMPARE(ui::artSize(file), reference.size());
+    QCOMPARE(ui::art(file).toImage().convertToFormat(QImage::Format_RGB32),
+             reference.convertToFormat(QImage::Format_RGB32));
+}
 
 void TestPicture::drawsItsFileAtNaturalSize_data()
 {

@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "Art.h"
 #include "Picture.h"
 #include "TextLabel.h"
 #include "Unit2.h"

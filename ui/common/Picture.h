@@ -32,9 +32,4 @@ private:
     bool m_leftPressed = false;
 };
 
-// The picture stored under :/art/<file>, decoded once and shared by every window. For a
-// scaled display, `forScaling` gives it without the skin's aqua fringe (see
-// withoutKeyFringe); an icon file is taken at `iconSide`.
-QPixmap art(const QString &file, bool forScaling = false, int iconSide = 0);
-
 }  // namespace ui

@@ -1,4 +1,5 @@
 #include "Skin.h"
+#include "Art.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -50,8 +51,7 @@ QRegion keptRegion(const QImage &skin)
 void applySkinShape(QWidget *window)
 {
     // Made once: both skinned windows share it, and the skin never changes.
-    static const QRegion shape = keptRegion(
-        QPixmap(QStringLiteral(":/art/skin/skin.bmp")).toImage().convertToFormat(QImage::Format_RGB32));
+    static const QRegion shape = keptRegion(art(QStringLiteral("skin/skin.bmp")).toImage().convertToFormat(QImage::Format_RGB32));
     window->setMask(shape);
 }
 

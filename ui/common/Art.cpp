@@ -1,0 +1,93 @@
+#include "Art.h"
+#include "Skin.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmapCache>
+#include <QResource>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+QString resource(const QString &file) { return QStringLiteral(":/art/") + file; }
+
+quint32 u16be(const uchar *p) { return quint32(p[0]) << 8 | p[1]; }
+quint32 u16le(const uchar *p) { return quint32(p[1]) << 8 | p[0]; }
+qint32 i32le(const uchar *p) { return qint32(quint32(p[0]) | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24); }
+
+// The stored bytes, when they are stored as they are (pictures are kept uncompressed).
+QByteArrayView storedBytes(const QResource &stored)
+{
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArrayView(stored.data(), stored.size());
+}
+
+bool isBitmap(QByteArrayView b) { return b.size() >= 54 && b[0] == 'B' && b[1] == 'M'; }
+
+// An uncompressed, bottom-up 24-bit bitmap's pixels, read in place; null for any other file.
+// Most of the program's pictures are such bitmaps, and an image reader's general path
+// (a plugin lookup, row-by-row reads) costs several times as much for them.
+QImage plainBitmap(QByteArrayView b)
+{
+    if (!isBitmap(b))
+        return {};
+    const auto *p = reinterpret_cast<const uchar *>(b.data());
+    const qint32 offset = i32le(p + 10), width = i32le(p + 18), height = i32le(p + 22);
+    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
+    if (u16le(p + 28) != 24 || i32le(p + 30) != 0 || width <= 0 || height <= 0 || offset < 54
+        || offset + rowBytes * height > b.size())
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const uchar *in = p + offset + rowBytes * (height - 1 - y);  // stored bottom row first
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
+QPixmap decode(const QString &file, int iconSide)
+{
+    if (iconSide > 0)
+        return QIcon(resource(file)).pixmap(iconSide);
+    QImage bitmap = plainBitmap(storedBytes(QResource(resource(file))));
+    return bitmap.isNull() ? QPixmap(resource(file)) : QPixmap::fromImage(std::move(bitmap));
+}
+}  // namespace
+
+QPixmap art(const QString &file, bool forScaling, int iconSide)
+{
+    // QPixmapCache lives and dies with the application, unlike a static of our own.
+    const QString key = resource(file) + QLatin1Char('#') + QString::number(iconSide)
+        + (forScaling ? QStringLiteral("#scaled") : QString());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = forScaling ? withoutKeyFringe(art(file, false, iconSide)) : decode(file, iconSide);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+// Every picture of the three windows is sized at start, and an image reader costs a plugin
+// lookup each time; the header holds the size.
+QSize artSize(const QString &file)
+{
+    const QResource stored(resource(file));
+    const QByteArrayView b = storedBytes(stored);
+    const auto *p = reinterpret_cast<const uchar *>(b.data());
+    if (isBitmap(b))
+        return QSize(i32le(p + 18), std::abs(i32le(p + 22)));
+    for (qsizetype at = 2; b.size() > 4 && p[0] == 0xFF && p[1] == 0xD8 && at + 9 < b.size() && p[at] == 0xFF;) {
+        const uchar marker = p[at + 1];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return QSize(int(u16be(p + at + 7)), int(u16be(p + at + 5)));
+        at += 2 + qsizetype(u16be(p + at + 2));
+    }
+    return QImageReader(resource(file)).size();
+}
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace ui {
+
+// The picture stored under :/art/<file>, decoded once and shared by every window. For a
+// scaled display, `forScaling` gives it without the skin's aqua fringe (see
+// withoutKeyFringe); an icon file is taken at `iconSide`.
+QPixmap art(const QString &file, bool forScaling = false, int iconSide = 0);
+
+// A stored bitmap's or JPEG's width and height, read from its header without decoding it.
+QSize artSize(const QString &file);
+
+}  // namespace ui
