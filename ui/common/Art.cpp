@@ -54,8 +54,14 @@ QPixmap decode(const QString &file, int iconSide)
 {
     if (iconSide > 0)
         return QIcon(resource(file)).pixmap(iconSide);
-    QImage bitmap = plainBitmap(storedBytes(QResource(resource(file))));
-    return bitmap.isNull() ? QPixmap(resource(file)) : QPixmap::fromImage(std::move(bitmap));
+    QImage image = plainBitmap(storedBytes(QResource(resource(file))));
+    if (image.isNull()) {
+        // Read as the name's suffix says: guessing from the contents loads every image plugin.
+        QImageReader reader(resource(file), file.section(QLatin1Char('.'), -1).toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 }  // namespace
 
