@@ -40,6 +40,10 @@ QFont tahoma(int pixelSize, bool bold, bool underline)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setUnderline(underline);
+    // Glyph by glyph at their own advances, as the desktop the layouts were made for drew
+    // them: no pair kerning, and none of the shaping that Cyrillic and Latin do not need.
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
