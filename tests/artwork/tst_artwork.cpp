@@ -4,7 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 #include <QtTest>
 #include <cstdlib>
 
@@ -89,8 +88,9 @@ std::vector<QImage> readImages(const QString &file, QByteArray *format = nullptr
     return images;
 }
 
-int u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+// Through at(): GCC cannot tell these reads from reads of an empty array's one byte.
+int u16(const QByteArray &b, int at) { return quint8(b.at(at)) | quint8(b.at(at + 1)) << 8; }
+quint32 u32(const QByteArray &b, int at) { return quint32(u16(b, at)) | quint32(u16(b, at + 2)) << 16; }
 int rowBytes(int bits, int width) { return (bits * width + 31) / 32 * 4; }
 
 // Bits per pixel as the file's headers state them; -1 where the encoding is not the agreed one.
@@ -113,7 +113,7 @@ QList<int> jpegDepths(const QByteArray &b)
             break;
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             return {marker == 0xC0 && b[at + 4] == 8 ? 8 * b[at + 9] : -1};
-        at += 2 + qFromBigEndian<quint16>(b.constData() + at + 2);
+        at += 2 + (quint8(b.at(at + 2)) << 8 | quint8(b.at(at + 3)));
     }
     return {-1};
 }

@@ -275,7 +275,7 @@ void TestRandomUse::windowsSurviveRandomUse()
     const long warm = residentKiB();
     for (int i = 0; i < kMeasuredEvents; ++i)
         user.act();
-    const long grown = residentKiB() - warm;
+    [[maybe_unused]] const long grown = residentKiB() - warm;  // not compared under ASan
 
     QVERIFY2(windows.Form1.isVisible(), "the main window closed");
     QCOMPARE(windows.Form1.size(), QSize(440, 514));
