@@ -1,5 +1,6 @@
 #include "Desktop.h"
 #include "Fonts.h"
+#include "Language.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     // Tooltips and the text boxes' menus in the program's own face, as on the desktop its
     // layouts were made for; no window then needs the desktop's face loaded at start.
     QApplication::setFont(ui::tahoma(11));
+    app::useRussianToolkitTexts();
 
     app::WindowSet windows;
     windows.show(&windows.Form1);
