@@ -1,18 +1,21 @@
 // The application icon and the help window's two pictures, rendered from our own SVG drawings.
 #include "Art.h"
+#include "Pixels.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
 
-QImage renderSvg(const QString &relative, QSize size, const QColor &ground)
+// Premultiplied, as Qt paints: a straight-alpha target would send every pixel through Qt's
+// conversion back, whose rounding depends on the processor.
+QImage renderSvg(const QString &relative, QSize size)
 {
     QSvgRenderer svg(sourcePath(relative));
     if (!svg.isValid())
         qFatal("artgen: cannot read %s", qPrintable(sourcePath(relative)));
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(ground);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
@@ -35,7 +38,7 @@ QImage withHardMask(QImage image)
 
 QImage icon(const QString &relative, int size)
 {
-    return renderSvg(relative, {size, size}, Qt::transparent);
+    return straightAlpha(renderSvg(relative, {size, size}));
 }
 
 } // namespace
@@ -47,6 +50,6 @@ std::vector<Art> helpArt()
         {"help/chart.ico", ArtFormat::IcoSet,
          {icon("help/chart.svg", 48), icon("help/chart.svg", 32), icon("help/chart.svg", 16)}},
         {"help/portrait.jpg", ArtFormat::Jpeg,
-         {renderSvg("help/portrait.svg", {84, 200}, Qt::black).convertToFormat(QImage::Format_RGB32)}},
+         {onBlack(renderSvg("help/portrait.svg", {84, 200}))}},
     };
 }

@@ -3,6 +3,8 @@
 // parametrised drawing routine plus its colours and shape parameters. Everything is drawn
 // eight times larger with one light from the upper left, then averaged down to 32 x 32.
 #include "Art.h"
+#include "ExactMath.h"
+#include "Pixels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kSize = 32;
 constexpr int kScale = 8;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = exact::Pi;
 const QVector3D kLight = QVector3D(-0.55f, -0.65f, 0.52f).normalized();
 
 // Routine-specific touches, combined in a picture's row.
@@ -115,15 +117,25 @@ QVector3D faceNormal(const QVector3D &a, const QVector3D &b, const QVector3D &c)
 
 QPointF fromPolar(QPointF centre, double degrees, double radius)
 {
-    const double r = degrees * kPi / 180.0;
-    return centre + QPointF(std::cos(r), std::sin(r)) * radius;
+    return centre + exact::onCircle(degrees) * radius;
 }
 
 QPointF unit(QPointF v)
 {
-    const double len = std::hypot(v.x(), v.y());
+    const double len = std::sqrt(QPointF::dotProduct(v, v));
     return len > 0 ? v / len : QPointF(0, 0);
 }
+
+// A curve's unit direction at `t`, from a short chord: Qt's angleAtPercent() goes through the
+// C library's atan2.
+QPointF directionAt(const QPainterPath &line, double t)
+{
+    constexpr double Step = 0.002;
+    return unit(line.pointAtPercent(std::min(t + Step, 1.0)) - line.pointAtPercent(std::max(t - Step, 0.0)));
+}
+
+// The same direction in degrees, as fromPolar() counts them.
+double headingAt(const QPainterPath &line, double t) { return exact::degrees(directionAt(line, t)); }
 
 // The radial light of a rounded body: bright towards the upper left, dark at the far rim.
 QRadialGradient roundLight(const QRectF &box, const QColor &c, double gloss = 1.0)
@@ -205,9 +217,9 @@ std::vector<QPointF> ring(Rng &rng, QPointF c, double rx, double ry, int n, doub
     for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * (i + rng.range(-jitter, jitter) * 0.5) / n;
         const double r = 1.0 + rng.range(-jitter, jitter);
-        const QPointF local(std::cos(a) * rx * r, std::sin(a) * ry * r);
-        pts.push_back(c + QPointF(local.x() * std::cos(rot) - local.y() * std::sin(rot),
-                                  local.x() * std::sin(rot) + local.y() * std::cos(rot)));
+        const QPointF local(exact::cos(a) * rx * r, exact::sin(a) * ry * r);
+        pts.push_back(c + QPointF(local.x() * exact::cos(rot) - local.y() * exact::sin(rot),
+                                  local.x() * exact::sin(rot) + local.y() * exact::cos(rot)));
     }
     return pts;
 }
@@ -673,7 +685,7 @@ void fish(QPainter &p, const Look &k)
 {
     p.save();
     p.translate(16, 16);
-    p.rotate(k.angle);
+    p.setTransform(exact::rotation(k.angle), true);
     p.translate(-16, -16);
     QPainterPath body(QPointF(3, 16));
     body.cubicTo(QPointF(7, 6), QPointF(18, 7), QPointF(23, 14));
@@ -702,8 +714,8 @@ void drop(QPainter &p, const Look &k)
         const double a = -kPi / 2 + 2 * kPi * i / k.count;
         const double r = 10 * k.size;
         // Pull the upper half in to a point.
-        const double up = std::max(0.0, -std::sin(a));
-        outer.push_back(c + QPointF(std::cos(a) * r * (1 - 0.55 * up), std::sin(a) * r * (1 + 0.75 * up)));
+        const double up = std::max(0.0, -exact::sin(a));
+        outer.push_back(c + QPointF(exact::cos(a) * r * (1 - 0.55 * up), exact::sin(a) * r * (1 + 0.75 * up)));
     }
     Rng rng(k.seed);
     Dome d;
@@ -730,8 +742,8 @@ QPainterPath leafPath(QPointF base, double angleDeg, double len, double width, d
     const int steps = 16;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
-        double half = width * 0.5 * std::pow(std::sin(kPi * std::pow(t, roundness)), 0.9);
-        half *= 1 + ruffle * std::sin(t * kPi * 7);
+        double half = width * 0.5 * exact::pow(exact::sin(kPi * exact::pow(t, roundness)), 0.9);
+        half *= 1 + ruffle * exact::sin(t * kPi * 7);
         left.push_back(base + d * (len * t) - n * half);
         right.push_back(base + d * (len * t) + n * half);
     }
@@ -831,7 +843,7 @@ void bells(QPainter &p, const Look &k)
         const double s = 1.15 - i * 0.1;
         p.save();
         p.translate(at);
-        p.rotate(-8 + i * 8);
+        p.setTransform(exact::rotation(-8 + i * 8), true);
         p.scale(s, s);
         QPainterPath hang(QPointF(0, 0));
         hang.lineTo(0, 3);
@@ -880,13 +892,12 @@ void sprig(QPainter &p, const Look &k)
     for (int i = 0; i < k.count; ++i) {
         const double t = 0.2 + 0.7 * i / std::max(1, k.count - 1);
         const QPointF at = s.pointAtPercent(t);
-        const double a = s.angleAtPercent(t);  // counter-clockwise degrees
-        const double along = -a;
+        const double along = headingAt(s, t);
         const double len = 10 - 3 * t;
         leaf(p, at, along - 55, len, len * 0.62, k.main, 0, false);
         leaf(p, at, along + 55, len, len * 0.62, k.main, 0, false);
     }
-    leaf(p, s.pointAtPercent(1), -s.angleAtPercent(1), 7.5, 5, k.main);
+    leaf(p, s.pointAtPercent(1), headingAt(s, 1), 7.5, 5, k.main);
 }
 
 // 4: a fern frond: leaflets on both sides of a curving rachis, smaller towards the tip.
@@ -897,7 +908,7 @@ void frond(QPainter &p, const Look &k)
     for (int i = 0; i < k.count; ++i) {
         const double t = 0.08 + 0.86 * i / (k.count - 1);
         const QPointF at = r.pointAtPercent(t);
-        const double along = -r.angleAtPercent(t);
+        const double along = headingAt(r, t);
         const double len = 9.5 * (1 - t * 0.75);
         leaf(p, at, along - 62, len, 2.8 * (1 - t * 0.5) + 0.4, k.main);
         leaf(p, at, along + 62, len, 2.8 * (1 - t * 0.5) + 0.4, k.main);
@@ -943,7 +954,7 @@ QPainterPath taper(const QPainterPath &line, double from, double to, Rng &rng)
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
         const QPointF at = line.pointAtPercent(t);
-        const QPointF n = fromPolar({0, 0}, -line.angleAtPercent(t) + 90, 1.0);
+        const QPointF d = directionAt(line, t), n(-d.y(), d.x());
         const double half = (from + (to - from) * t) * 0.5 * (1 + rng.range(-0.1, 0.1));
         left.push_back(at - n * half);
         right.push_back(at + n * half);
@@ -1274,7 +1285,7 @@ QImage render(const Picture &picture)
         p.scale(kScale, kScale);
         picture.draw(p, picture.look);
     }
-    QImage small = big.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = shrink(big, kScale);
     avoidKeyColour(small);
     return small;
 }

@@ -2,6 +2,8 @@
 // and the "Список Ингридиентов" button. Everything is drawn four times larger and scaled
 // down, so that thin strokes end up as soft one-pixel lines at 32 x 32.
 #include "Art.h"
+#include "ExactMath.h"
+#include "Pixels.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -10,7 +12,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSvgRenderer>
-#include <QtMath>
 #include <cmath>
 #include <functional>
 
@@ -50,14 +51,7 @@ QImage blank()
     return img;
 }
 
-QImage shrunk(const QImage &big)
-{
-    const QImage small = big.scaled(kIcon, kIcon, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage out(kIcon, kIcon, QImage::Format_RGB32);
-    out.fill(Qt::black);
-    QPainter(&out).drawImage(0, 0, small);
-    return out;
-}
+QImage shrunk(const QImage &big) { return onBlack(shrink(big, kBig / kIcon)); }
 
 // ---- masks: shapes as alpha images, so that SVG emblems and drawn ones are treated alike
 
@@ -198,9 +192,8 @@ QPainterPath star(QPointF c, int points, qreal outer, qreal inner, qreal turn = 
 {
     QPolygonF poly;
     for (int i = 0; i < 2 * points; ++i) {
-        const qreal a = qDegreesToRadians(turn + i * 180.0 / points);
         const qreal r = i % 2 ? inner : outer;
-        poly << c + QPointF(r * qCos(a), r * qSin(a));
+        poly << c + exact::onCircle(turn + i * 180.0 / points) * r;
     }
     QPainterPath path;
     path.addPolygon(poly);
@@ -257,7 +250,7 @@ void arrowShape(Canvas &c, QPointF centre, qreal scale, const Tones &t)
     c.p().save();
     c.p().translate(centre);
     c.p().scale(scale, scale);
-    c.p().rotate(-45);
+    c.p().setTransform(exact::rotation(-45), true);
     c.fill(polygon({{-42, -6.5}, {22, -6.5}, {22, 6.5}, {-42, 6.5}}), t);
     c.fill(polygon({{52, 0}, {12, -21}, {20, 0}, {12, 21}}), t);
     c.fill(polygon({{-50, -17}, {-36, -17}, {-26, -4}, {-40, -4}}), t);
@@ -267,7 +260,7 @@ void arrowShape(Canvas &c, QPointF centre, qreal scale, const Tones &t)
 
 void streaks(Canvas &c, QPointF tip, QPointF along, std::initializer_list<qreal> offsets, qreal width)
 {
-    const QPointF unit = along / std::hypot(along.x(), along.y());
+    const QPointF unit = along / std::sqrt(QPointF::dotProduct(along, along));
     const QPointF side(-unit.y(), unit.x());
     int i = 0;
     for (qreal off : offsets) {
@@ -325,8 +318,7 @@ const std::vector<Powder> &powders()
          }},
         {32, [](Canvas &c) {
              for (int i = 0; i < 7; ++i) {
-                 const qreal a = qDegreesToRadians(-165 + i * 25.0);
-                 const QPointF dir(qCos(a), qSin(a));
+                 const QPointF dir = exact::onCircle(-165 + i * 25.0);
                  c.line(QPointF(50, 62) + dir * 36, QPointF(50, 62) + dir * 54, kStreak, 7);
              }
              QPainterPath eye({4, 64});
@@ -364,9 +356,8 @@ const std::vector<Powder> &powders()
         {35, [](Canvas &c) {
              QPolygonF spikes;
              for (int i = 0; i < 24; ++i) {
-                 const qreal a = qDegreesToRadians(i * 15.0 - 90);
                  const qreal r = i % 2 ? 22 : (i % 4 ? 40 : 52);
-                 spikes << QPointF(50 + r * qCos(a), 50 + r * qSin(a));
+                 spikes << QPointF(50, 50) + exact::onCircle(i * 15.0 - 90) * r;
              }
              QPainterPath burst;
              burst.addPolygon(spikes);

@@ -1,6 +1,8 @@
 // The main window's skin (bronze frame, carved banners, the black panel and the aqua cut-out
 // margin) and its two 12 x 12 buttons, all drawn here in code.
 #include "Art.h"
+#include "ExactMath.h"
+#include "Pixels.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -8,15 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <numbers>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
 
 constexpr int W = 440;
 constexpr int H = 514;
-constexpr int Fine = 4;  // the frame is drawn at 4x and scaled down smoothly
+constexpr int Fine = 4;  // the frame is drawn at 4x and averaged down
 const QRgb Key = qRgb(0, 255, 255);
 const QRect Panel(9, 24, 422, 466);  // rows 24-489, columns 9-430
 
@@ -108,7 +108,7 @@ QImage woodTexture(int width, int height, int seed)
     QImage wood(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const double grain = std::sin(y * 1.9 + 1.6 * std::sin(x * 0.045 + y * 0.7 + seed)) * 0.5 + 0.5;
+            const double grain = exact::sin(y * 1.9 + 1.6 * exact::sin(x * 0.045 + y * 0.7 + seed)) * 0.5 + 0.5;
             const double shade = 0.25 + 0.5 * y / height + 0.25 * grain + 0.12 * (hashNoise(x + seed, y) - 0.5);
             wood.setPixel(x, y, mix(WoodLight, WoodDark, shade).rgb());
         }
@@ -259,10 +259,8 @@ void drawBottomBanner(QPainter &p)
     drawCartouche(p, 232, 408, 502);
     QPainterPath rosette;
     rosette.addEllipse(QPointF(220, 502), 6.5, 6.5);
-    for (int i = 0; i < 6; ++i) {
-        const double a = i * std::numbers::pi / 3;
-        rosette.addEllipse(QPointF(220 + 3.4 * std::cos(a), 502 + 3.4 * std::sin(a)), 2.2, 2.2);
-    }
+    for (int i = 0; i < 6; ++i)
+        rosette.addEllipse(QPointF(220, 502) + exact::onCircle(i * 60.0) * 3.4, 2.2, 2.2);
     carve(p, rosette, 0.9);
     drawStud(p, {21.5, 502}, 4);
     drawStud(p, {418.5, 502}, 4);
@@ -385,7 +383,7 @@ QImage drawFrame()
     drawTopBanner(p);
     drawBottomBanner(p);
     p.end();
-    return fine.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shrink(fine, Fine);
 }
 
 // ---- Exact pixels: panel, key margin, and a dark outline along the cut -------------------
@@ -437,7 +435,7 @@ QImage button(const std::function<void(QPainter &)> &symbol)
     p.drawRoundedRect(QRectF(0.75, 0.75, 10.5, 10.5), 2.2, 2.2);
     symbol(p);
     p.end();
-    return fine.scaled(12, 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shrink(fine, Scale);
 }
 
 void drawCross(QPainter &p)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+// Pixel steps in integer arithmetic of our own. Qt picks its conversion and scaling code by
+// processor, and some of it (the return from premultiplied alpha, smooth scaling) rounds
+// differently from one processor to another; nothing stored may pass through it.
+
+// Each factor x factor block averaged into one pixel, every channel rounded to nearest.
+// `big` is RGB32 or ARGB32_Premultiplied, its sides whole multiples of `factor`; the result
+// has its format.
+QImage shrink(const QImage &big, int factor);
+
+// A premultiplied picture with straight alpha (Format_ARGB32): colour * 255 / alpha,
+// rounded to nearest. Fully transparent pixels become transparent black.
+QImage straightAlpha(const QImage &premultiplied);
+
+// A premultiplied picture laid on black (Format_RGB32): its colours as they stand.
+QImage onBlack(const QImage &premultiplied);
