@@ -161,8 +161,7 @@ void TestForm2::noControlsOverlapButLabel15OverPicture15()
 void TestForm2::labelsLieOnBlackSkin()
 {
     const QImage skin = ui::art(QStringLiteral("skin/skin.bmp")).toImage();
-    if (skin.isNull())
-        QSKIP("skin/skin.bmp is not drawn yet");
+    QVERIFY2(!skin.isNull(), "skin/skin.bmp is missing");
     TForm2 form;
     for (const ui::TextLabel *label : labels(form)) {
         const QRect box = label->geometry();
@@ -176,8 +175,7 @@ void TestForm2::labelsLieOnBlackSkin()
 void TestForm2::onlyTheSkinsAquaPixelsAreCutOut()
 {
     const QImage skin(QStringLiteral(":/art/skin/skin.bmp"));  // as stored, key pixels and all
-    if (skin.isNull())
-        QSKIP("skin/skin.bmp is not drawn yet");
+    QVERIFY2(!skin.isNull(), "skin/skin.bmp is missing");
     TForm2 form;
     const QRegion shape = form.mask();
     qsizetype cut = 0;
@@ -357,8 +355,7 @@ void TestForm2::buttons()
     showActive(form);
     const QPoint at = form.pos();
     QWidget *picture = form.findChild<QWidget *>(button);
-    if (picture->size().isEmpty())
-        QSKIP("the skin's button pictures are not drawn yet");
+    QVERIFY2(!picture->size().isEmpty(), "the skin's button pictures are missing");
 
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(6, 6));
 
@@ -372,8 +369,7 @@ void TestForm2::backgroundDoesNotDrag()
     TForm2 form;
     showActive(form);
     QWidget *background = form.findChild<QWidget *>(QStringLiteral("Image4"));
-    if (background->size().isEmpty())
-        QSKIP("skin/skin.bmp is not drawn yet");
+    QVERIFY2(!background->size().isEmpty(), "skin/skin.bmp is missing");
     const QPoint at = form.pos();
     const QPoint press(200, 500);  // on the bottom banner, where no other control lies
     QCOMPARE(form.childAt(press), background);
