@@ -1,3 +1,4 @@
+#include "Accessible.h"
 #include "Desktop.h"
 #include "Fonts.h"
 #include "Language.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    ui::describeControlsToScreenReaders();
     QApplication::setApplicationName(QStringLiteral("Зельвика"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));

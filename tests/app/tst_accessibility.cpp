@@ -1,4 +1,5 @@
 // A screen reader can tell what every control of the three windows is.
+#include "Accessible.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "Picture.h"
@@ -23,6 +24,24 @@ bool userFacing(QWidget *widget)
     return qobject_cast<ui::TextLabel *>(widget) || qobject_cast<ui::Picture *>(widget)
         || qobject_cast<QLabel *>(widget) || qobject_cast<QPlainTextEdit *>(widget);
 }
+
+// The widgets a screen reader reaches by walking down from `node`.
+void collectReachable(QAccessibleInterface *node, QList<QWidget *> &reached)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (auto *widget = qobject_cast<QWidget *>(child->object()))
+            reached.append(widget);
+        collectReachable(child, reached);
+    }
+}
+
+QList<QWidget *> reachable(QWidget *window)
+{
+    QList<QWidget *> reached;
+    collectReachable(QAccessible::queryAccessibleInterface(window), reached);
+    return reached;
+}
 }  // namespace
 
 class TestAccessibility : public QObject
@@ -31,8 +50,14 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase();
     void everyControlHasAName();
+    void skinsAreLeftOut();
     void names_data();
     void names();
+    void roles_data();
+    void roles();
+    void captions_data();
+    void captions();
+    void pressIsAClick();
 
 private:
     std::unique_ptr<TForm1> m_form1;
@@ -44,6 +69,7 @@ private:
 void TestAccessibility::initTestCase()
 {
     ui::registerBundledFonts();
+    ui::describeControlsToScreenReaders();
     m_form1 = std::make_unique<TForm1>();
     m_form2 = std::make_unique<TForm2>();
     m_form3 = std::make_unique<TForm3>();
@@ -63,7 +89,7 @@ void TestAccessibility::everyControlHasAName()
 {
     int checked = 0;
     for (const char *window : {"Form1", "Form2", "Form3"}) {
-        for (QWidget *control : form(window)->findChildren<QWidget *>()) {
+        for (QWidget *control : reachable(form(window))) {
             if (!userFacing(control))
                 continue;
             ++checked;
@@ -83,7 +109,8 @@ void TestAccessibility::names_data()
     QTest::newRow("main help") << "Form1" << "Image25" << "Помощь";
     QTest::newRow("list button") << "Form1" << "Image44" << "Список Ингридиентов";
     QTest::newRow("powder icon") << "Form1" << "Image31" << "Порошок Здоровья (Увеличение)";
-    QTest::newRow("name display") << "Form1" << "IngrStepen" << "Требуемая степень мага:";
+    QTest::newRow("caption") << "Form1" << "Label6" << "Требуемая степень мага:";
+    QTest::newRow("value, by what it shows") << "Form1" << "IngrStepen" << "...";
     QTest::newRow("list close") << "Form2" << "Image40" << "Закрыть";
     QTest::newRow("list help") << "Form2" << "Image56" << "Помощь";
     QTest::newRow("metal") << "Form2" << "Image55" << "Алюминий";
@@ -100,6 +127,90 @@ void TestAccessibility::names()
     QWidget *widget = form(window)->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleName(widget), name);
+}
+
+void TestAccessibility::skinsAreLeftOut()
+{
+    const QList<QWidget *> main = reachable(m_form1.get());
+    const QList<QWidget *> list = reachable(m_form2.get());
+    QVERIFY(main.contains(m_form1->findChild<QWidget *>(QStringLiteral("Image25"))));
+    QVERIFY(!main.contains(m_form1->findChild<QWidget *>(QStringLiteral("Image2"))));
+    QVERIFY(list.contains(m_form2->findChild<QWidget *>(QStringLiteral("Image56"))));
+    QVERIFY(!list.contains(m_form2->findChild<QWidget *>(QStringLiteral("Image4"))));
+}
+
+void TestAccessibility::roles_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("main close") << "Form1" << "Image40" << QAccessible::Button;
+    QTest::newRow("main help") << "Form1" << "Image25" << QAccessible::Button;
+    QTest::newRow("list button") << "Form1" << "Image44" << QAccessible::Button;
+    QTest::newRow("powder icon") << "Form1" << "Image41" << QAccessible::Button;
+    QTest::newRow("vial") << "Form1" << "Image36" << QAccessible::Graphic;
+    QTest::newRow("element label") << "Form1" << "Label3" << QAccessible::StaticText;
+    QTest::newRow("caption") << "Form1" << "Label10" << QAccessible::StaticText;
+    QTest::newRow("value") << "Form1" << "Ingr1" << QAccessible::StaticText;
+    QTest::newRow("description") << "Form1" << "Descr" << QAccessible::StaticText;
+    QTest::newRow("list close") << "Form2" << "Image40" << QAccessible::Button;
+    QTest::newRow("list help") << "Form2" << "Image56" << QAccessible::Button;
+    QTest::newRow("ingredient") << "Form2" << "Image9" << QAccessible::Graphic;
+    QTest::newRow("stone list") << "Form2" << "Memo2" << QAccessible::EditableText;
+    QTest::newRow("portrait") << "Form3" << "Image3" << QAccessible::Graphic;
+    QTest::newRow("separator") << "Form3" << "Label25" << QAccessible::StaticText;
+    QTest::newRow("guide") << "Form3" << "Memo1" << QAccessible::EditableText;
+}
+
+void TestAccessibility::roles()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QWidget *widget = form(window)->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(accessible->role(), role);
+    const bool button = role == QAccessible::Button;
+    QCOMPARE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), button);
+    if (role == QAccessible::StaticText)
+        QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
+                 accessible->text(QAccessible::Name));
+}
+
+void TestAccessibility::captions_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("name") << "IngrName" << "Название магического порошка:";
+    QTest::newRow("degree") << "IngrStepen" << "Требуемая степень мага:";
+    QTest::newRow("element") << "Stihia" << "Стихия для развития:";
+    QTest::newRow("brewing time") << "Label18" << "Вариться:";
+    QTest::newRow("stone") << "Ingr1" << "Камень:";
+    QTest::newRow("herb") << "Ingr2" << "Трава:";
+    QTest::newRow("metal") << "Ingr3" << "Металл:";
+    QTest::newRow("finisher") << "Ingr4" << "В конце:";
+    QTest::newRow("description") << "Descr" << "Описание:";
+}
+
+void TestAccessibility::captions()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(value));
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    const auto labelled = labels.first().first->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), accessible->object());
+}
+
+void TestAccessibility::pressIsAClick()
+{
+    QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("Image41")));
+    icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_form1->findChild<ui::TextLabel *>(QStringLiteral("IngrName"))->text(), QStringLiteral("Порошок Амилуса"));
 }
 
 QTEST_MAIN(TestAccessibility)

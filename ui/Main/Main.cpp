@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Accessible.h"
 #include "Controls.h"
 #include "DragPicture.h"
 #include "Fonts.h"
@@ -56,22 +57,22 @@ constexpr ShelfIcon kShelf[] = {
 
 constexpr ControlSpec kPanel[] = {
     {.kind = Kind::Label, .name = "Label9", .x = 192, .y = 40, .font = kBold13, .color = kSilver, .text = "Название магического порошка:"},
-    {.kind = Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Название магического порошка:"},
+    {.kind = Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label9"},
     {.kind = Kind::Label, .name = "Label6", .x = 192, .y = 72, .font = kBold13, .color = kSilver, .text = "Требуемая степень мага:"},
-    {.kind = Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Требуемая степень мага:"},
+    {.kind = Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label6"},
     {.kind = Kind::Label, .name = "Label7", .x = 192, .y = 104, .font = kBold13, .color = kSilver, .text = "Стихия для развития:"},
-    {.kind = Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Стихия для развития:"},
+    {.kind = Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label7"},
     {.kind = Kind::Label, .name = "Label17", .x = 192, .y = 136, .font = kBold13, .color = kSilver, .text = "Вариться:"},
-    {.kind = Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Вариться:"},
+    {.kind = Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label17"},
     {.kind = Kind::Label, .name = "Label8", .x = 192, .y = 168, .font = kBold13, .color = kSilver, .text = "Ингридиенты:"},
     {.kind = Kind::Label, .name = "Label10", .x = 192, .y = 184, .font = kBold11, .color = kSilver, .text = "Камень:"},
-    {.kind = Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Камень:"},
+    {.kind = Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label10"},
     {.kind = Kind::Label, .name = "Label11", .x = 200, .y = 200, .font = kBold11, .color = kSilver, .text = "Трава:"},
-    {.kind = Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Трава:"},
+    {.kind = Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label11"},
     {.kind = Kind::Label, .name = "Label13", .x = 190, .y = 216, .font = kBold11, .color = kSilver, .text = "Металл:"},
-    {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "Металл:"},
+    {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label13"},
     {.kind = Kind::Label, .name = "Label14", .x = 189, .y = 232, .font = kBold11, .color = kSilver, .text = "В конце:"},
-    {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .accessibleName = "В конце:"},
+    {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label14"},
     {.kind = Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.bmp",
      .accessibleName = "Список Ингридиентов"},
     {.kind = Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},
@@ -100,7 +101,6 @@ void TForm1::buildFrame()
 {
     auto *background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
     background->setObjectName(QStringLiteral("Image2"));
-    background->setAccessibleName(QStringLiteral("Зельвика"));  // what its banner reads
     ui::applySkinShape(this);
 
     auto *help = new ui::Picture(this, QStringLiteral("skin/help.jpg"));
@@ -139,14 +139,16 @@ void TForm1::buildPanel()
     connect(findChild<ui::Picture *>(QStringLiteral("Image44")), &ui::Picture::clicked, this,
             &TForm1::listRequested);
 
-    m_descr = new QLabel(QStringLiteral("..."), this);
+    m_descr = new QLabel(this);
+    // Before its first text: a screen reader's first look at it decides what it is.
+    ui::setCaption(m_descr, display("Label12"));
+    m_descr->setText(QStringLiteral("..."));
     m_descr->setObjectName(QStringLiteral("Descr"));
     m_descr->setGeometry(192, 304, 225, 81);
     m_descr->setFont(ui::tahoma(11));
     m_descr->setWordWrap(true);
     m_descr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_descr->setEnabled(false);  // never focused, selected or scrolled
-    m_descr->setAccessibleName(QStringLiteral("Описание:"));
     QPalette palette;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, Qt::black);
@@ -172,7 +174,6 @@ void TForm1::ShowPowder(const TPowderEntry &entry)
     display("Ingr3")->setText(text(entry.Metal));
     display("Ingr4")->setText(text(entry.Finisher));
     m_descr->setText(text(entry.Description));
-    m_descr->setAccessibleDescription(m_descr->text());
     display("Label18")->setText(text(entry.BrewTime));
 }
 

@@ -63,7 +63,7 @@ constexpr GridEntry kGrid[] = {
 
 // Right-aligned names keep their right edge (left + width of the drawn text).
 constexpr ControlSpec kFixed[] = {
-    {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp", .accessibleName = "Зельвика"},
+    {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp"},
     {.kind = Kind::Picture, .name = "Image56", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},
     {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},
     {.kind = Kind::Label, .name = "Label1", .x = 133, .y = 25, .font = {13, true}, .color = kSilver, .text = "~СПИСОК ИНГРИДИЕНТОВ~"},

@@ -1,8 +1,11 @@
 #include "Controls.h"
 
+#include "Accessible.h"
 #include "Fonts.h"
 #include "Picture.h"
 #include "TextLabel.h"
+
+#include <QHash>
 
 namespace ui {
 
@@ -36,7 +39,8 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackg
     widget->setObjectName(QString::fromLatin1(row.name));
     if (*row.tooltip)
         widget->setToolTip(QString::fromUtf8(row.tooltip));
-    for (const char *name : {row.accessibleName, row.text, row.tooltip}) {
+    // A label is named by whatever text it shows at the time.
+    for (const char *name : {row.accessibleName, row.kind == Kind::Label ? "" : row.tooltip}) {
         if (*name) {
             widget->setAccessibleName(QString::fromUtf8(name));
             break;
@@ -47,8 +51,13 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackg
 
 void buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground)
 {
-    for (const ControlSpec &row : rows)
-        buildControl(parent, row, labelBackground);
+    QHash<QByteArrayView, QWidget *> built;
+    for (const ControlSpec &row : rows) {
+        QWidget *widget = buildControl(parent, row, labelBackground);
+        if (*row.caption)
+            setCaption(widget, built.value(row.caption));
+        built.insert(row.name, widget);
+    }
 }
 
 }  // namespace ui

@@ -29,12 +29,14 @@ struct ControlSpec {
     const char *tooltip = "";
     int rightEdge = 0;         // > 0: a right-aligned label ending at this x (exclusive)
     const char *accessibleName = "";  // what a screen reader calls it; else its text or tooltip
+    const char *caption = "";  // a shown value: the label of an earlier row that names it
 };
 
 // Creates the control as a child of `parent`, named, placed and shown as the row says.
 // Labels are drawn on `labelBackground` (see-through when it is invalid).
 QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackground);
 
+// Builds the rows in order; a row's caption is looked up among the rows before it.
 void buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground);
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,6 +16,9 @@ public:
     // `file` is below :/art/: a bitmap or JPEG at its natural size, or an icon file holding
     // several sizes drawn at `iconSide`.
     Picture(QWidget *parent, const QString &file, int iconSide = 0);
+
+    // Whether a click does anything: then a screen reader offers the picture as a button.
+    bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 
 signals:
     void clicked();

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -21,7 +22,8 @@ void TextLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    setAccessibleDescription(text);  // a display label is named by its caption, read by its text
+    QAccessibleEvent changed(this, QAccessible::NameChanged);  // a screen reader names it by its text
+    QAccessible::updateAccessibility(&changed);
     const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(text));
     const int right = geometry().right();
     resize(width, height());

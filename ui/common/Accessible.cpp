@@ -1,0 +1,231 @@
+#include "Accessible.h"
+
+#include "Picture.h"
+#include "TextLabel.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPointer>
+#include <QtMath>
+
+namespace ui {
+
+namespace {
+using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+constexpr char kCaption[] = "ui_caption";
+
+QWidget *captionOf(const QWidget *value)
+{
+    return value->property(kCaption).value<QPointer<QWidget>>();
+}
+
+// A label or a text display: static text, named by what it shows unless named otherwise, and
+// read whole or in parts through the text interface. It has no caret and no selection.
+class StaticTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit StaticTextAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString given = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && given.isEmpty() ? shown() : given;
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations result = QAccessibleWidget::relations(match);
+        if (QWidget *caption = captionOf(widget()); caption && (match & QAccessible::Label))
+            result.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
+        if (match & QAccessible::Labelled) {
+            for (QWidget *value : captionedSiblings())
+                result.append({QAccessible::queryAccessibleInterface(value), QAccessible::Labelled});
+        }
+        return result;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString shown() const = 0;
+
+private:
+    QList<QWidget *> captionedSiblings() const
+    {
+        QList<QWidget *> values;
+        if (QWidget *parent = widget()->parentWidget()) {
+            for (QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (captionOf(sibling) == widget())
+                    values.append(sibling);
+            }
+        }
+        return values;
+    }
+};
+
+// One line drawn from the label's left edge, so each character's place is known exactly.
+class TextLabelAccessible : public StaticTextAccessible
+{
+public:
+    explicit TextLabelAccessible(TextLabel *label) : StaticTextAccessible(label) {}
+
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const int left = advance(offset);
+        const QPoint topLeft = widget()->mapToGlobal(QPoint(left, 0));
+        return {topLeft, QSize(advance(offset + 1) - left, widget()->height())};
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = widget()->mapFromGlobal(point);
+        if (!widget()->rect().contains(local))
+            return -1;
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (local.x() < advance(offset + 1))
+                return offset;
+        }
+        return -1;
+    }
+
+protected:
+    QString shown() const override { return static_cast<const TextLabel *>(widget())->text(); }
+
+private:
+    int advance(int characters) const
+    {
+        return qCeil(QFontMetricsF(widget()->font()).horizontalAdvance(shown().left(characters)));
+    }
+};
+
+// A wrapped text display that names a caption; where its lines break is the label's own affair.
+class CaptionedLabelAccessible : public StaticTextAccessible
+{
+public:
+    explicit CaptionedLabelAccessible(QLabel *label) : StaticTextAccessible(label) {}
+
+    // The display may be disabled to keep the mouse off it; to a listener it is plain text.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = StaticTextAccessible::state();
+        state.disabled = false;
+        return state;
+    }
+
+protected:
+    QString shown() const override { return static_cast<const QLabel *>(widget())->text(); }
+};
+
+// A picture that acts on a click is a button whose press action is that click.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(Picture *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return picture()->actsOnClick() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        return picture()->actsOnClick() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && picture()->actsOnClick())
+            emit picture()->clicked();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    Picture *picture() const { return static_cast<Picture *>(widget()); }
+};
+
+// A window without the pictures that have nothing to say, such as its skin: they would only
+// be one more nameless image to walk past.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shownChildren().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> shown;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && !(child->role() == QAccessible::Graphic && child->text(QAccessible::Name).isEmpty()))
+                shown.append(child);
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::TextLabel"))
+        return new TextLabelAccessible(static_cast<TextLabel *>(object));
+    if (className == QLatin1String("ui::Picture"))
+        return new PictureAccessible(static_cast<Picture *>(object));
+    if (className == QLatin1String("QLabel") && captionOf(static_cast<QLabel *>(object)))
+        return new CaptionedLabelAccessible(static_cast<QLabel *>(object));
+    // Asked after every class of the object's own: only plain top-level widgets get here.
+    if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
+        return new WindowAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void describeControlsToScreenReaders()
+{
+    QAccessible::installFactory(interfaceFor);
+}
+
+void setCaption(QWidget *value, QWidget *caption)
+{
+    value->setProperty(kCaption, QVariant::fromValue(QPointer<QWidget>(caption)));
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// Tells screen readers what the program's own controls are, in place of the toolkit's plain
+// "filler" for any widget it does not know:
+// - a label is static text, named by the text it shows and readable through the text interface;
+// - a picture that acts on a click is a push button whose press action is that click;
+// - any other picture is an image, and one with nothing to say (a window's skin) is left out.
+// Call it once the application object exists and before any window is built: the toolkit
+// describes its own widgets from then on, and what is asked for first wins.
+void describeControlsToScreenReaders();
+
+// `caption` is the label a screen reader reads with `value` ("labelled by"), so that a shown
+// value is not heard as a string on its own.
+void setCaption(QWidget *value, QWidget *caption);
+
+}  // namespace ui
