@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+"""The program as a screen reader finds and works it: through Debian's AT-SPI client
+(pyatspi, the library the Orca screen reader is built on), on an X server, a window manager
+and a session bus of the test's own, with the accessibility bus started on demand as on a
+desktop. Every process started here, the buses' services included, shares one process group
+that is ended however the test ends.
+
+    tst_screen_reader.py PROGRAM
+"""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+APP = 'Зельвика'
+MAIN, LIST, HELP = 'Зельвика v1.1', 'Список Ингридиентов', 'Помощь'
+WAIT = 30          # seconds for anything to show: the machine may be busy
+WHOLE_RUN = 240    # for everything, bus start-up included; ctest's limit is above it
+
+# The recipe panel's captions, each naming one shown value.
+CAPTIONS = ['Название магического порошка:', 'Требуемая степень мага:', 'Стихия для развития:',
+            'Вариться:', 'Камень:', 'Трава:', 'Металл:', 'В конце:', 'Описание:']
+
+# Powder icon -> the nine values the panel must show, in CAPTIONS order, written out here
+# from the recipe book rather than taken from the program's catalogue.
+POWDERS = {
+    'Порошок Здоровья (Увеличение)': [
+        'Порошок Здоровья (Увеличение)', 'Магистр (31-35) ', 'Земля', 'Днем', 'Гранит',
+        'Желена', 'Золото', 'Амилус',
+        'Порошок увеличивает максимальные очки здоровья (от 1550 и более)'],
+    'Порошок Очищения': [
+        'Порошок Очищения', 'Кандидат(6-10) Велик.Маг(56-60)', 'Вода', 'Днем',
+        'Бирюза' + ' ' * 18 + 'Чатлит', 'Парис' + ' ' * 21 + 'Кледер',
+        'Медь' + ' ' * 22 + 'Железо', 'Амилус', 'Снимает один мутатор'],
+}
+
+# (role, name) of controls each window must offer.
+CONTROLS = {
+    MAIN: [('push button', 'Закрыть'), ('push button', 'Помощь'),
+           ('push button', 'Список Ингридиентов'), ('push button', 'Порошок Пламенных Стрел'),
+           ('push button', 'Порошок Амилуса'),
+           ('image', 'Под этой пробиркой находятся порошки магии огня'), ('label', 'Огонь'),
+           ('label', ' Вода'), ('label', 'Ингридиенты:'), ('label', 'www.sfera.example')]
+          + [('label', caption) for caption in CAPTIONS],
+    LIST: [('push button', 'Закрыть'), ('push button', 'Помощь'), ('image', 'Золото'),
+           ('image', '17) Бирюза'), ('label', '17'), ('label', '~СПИСОК ИНГРИДИЕНТОВ~'),
+           ('label', 'Металлы'), ('text', 'Цветы и Травы:'), ('text', 'Камни:')],
+    HELP: [('page tab list', 'О программе!'), ('page tab', 'О программе!'),
+           ('page tab', 'Создатели'), ('page tab', 'Руководство/ И помощь по книге'),
+           ('label', 'Version history'), ('label', 'Версия: 1.1'), ('image', 'Зельвика'),
+           ('image', 'Эльфийка'), ('image', 'Диаграмма'), ('label', 'Команда Зельвики'),
+           ('text', 'Руководство/ И помощь по книге')],
+}
+SHELF_BUTTONS = 35 + 3  # the powder icons, the list button and the banner's two buttons
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise Failure(f'no {what} within {WAIT} s')
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in desktop if app is not None and app.name == APP), None)
+
+
+def window(app, title):
+    def shown():
+        app.clear_cache()
+        return next((w for w in app if w is not None and w.name == title and showing(w)), None)
+    return wait_for(f'window "{title}"', shown)
+
+
+def control(win, role, name):
+    matches = [c for c in descendants(win) if c.getRoleName() == role and c.name == name]
+    check(len(matches) == 1, f'{win.name}: {len(matches)} controls "{name}" of role {role}')
+    return matches[0]
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(win, name):
+    button = control(win, 'push button', name)
+    action = button.queryAction()
+    check([action.getName(i) for i in range(action.nActions)] == ['Press'],
+          f'"{name}" offers no press action of its own')
+    action.doAction(0)
+
+
+def values_by_caption(main):
+    """Caption -> the label that names it as its caption ("labelled by")."""
+    values = {}
+    for node in descendants(main):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                for i in range(relation.getNTargets()):
+                    values.setdefault(relation.getTarget(i).name, []).append(node)
+    return values
+
+
+def test_roles(app):
+    for title in (MAIN, LIST, HELP):
+        win = window(app, title)
+        for role, name in CONTROLS[title]:
+            control(win, role, name)
+        for node in descendants(win):
+            check(node.name or node.getRoleName() in ('filler', 'layered pane', 'scroll bar'),
+                  f'{title}: a nameless {node.getRoleName()}')
+        if title != HELP:  # the skinned windows show no toolkit containers, and no skin
+            for node in win:
+                check(node.getRoleName() in ('push button', 'image', 'label', 'text'),
+                      f'{title}: "{node.name}" is a {node.getRoleName()}')
+
+
+def test_buttons_keep_off_the_keyboard(app):
+    buttons = [n for n in window(app, MAIN) if n.getRoleName() == 'push button']
+    check(len(buttons) == SHELF_BUTTONS, f'{len(buttons)} buttons on the main window')
+    for button in buttons:
+        check(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" takes the focus')
+
+
+def test_values_name_their_captions(app):
+    values = values_by_caption(window(app, MAIN))
+    for caption in CAPTIONS:
+        labels = values.get(caption, [])
+        check(len(labels) == 1 and labels[0].getRoleName() == 'label',
+              f'"{caption}" captions {len(labels)} labels')
+
+
+def test_powder_icons(app):
+    main = window(app, MAIN)
+    for icon, row in POWDERS.items():
+        press(main, icon)
+        values = values_by_caption(main)
+        wait_for(f'"{row[0]}" shown', lambda: text_of(values['Название магического порошка:'][0]) == row[0])
+        for caption, expected in zip(CAPTIONS, row):
+            value = values[caption][0]
+            check(text_of(value) == expected, f'{icon}: {caption} reads "{text_of(value)}", not "{expected}"')
+            value.clear_cache()
+            check(value.name == expected, f'{icon}: {caption} is named "{value.name}", not "{expected}"')
+
+
+def test_list_button(app):
+    press(window(app, MAIN), 'Список Ингридиентов')
+    stones = control(window(app, LIST), 'text', 'Камни:')
+    check(text_of(stones).split('\n')[0] == 'Камни:', f'the stones list begins "{text_of(stones)[:20]}"')
+    herbs = control(window(app, LIST), 'text', 'Цветы и Травы:')
+    check(text_of(herbs).split('\n')[1] == '1) Ферегона', 'the herbs list lost its first entry')
+
+
+def test_help_buttons(app):
+    press(window(app, MAIN), 'Помощь')
+    guide = control(window(app, HELP), 'text', 'Руководство/ И помощь по книге')
+    check(text_of(guide).startswith('Допустим нам нужно сварит порошок лечения, но мы не \n'),
+          'the guide does not read as its first line')
+    subprocess.run(['wmctrl', '-c', HELP], check=True)
+    wait_for('help window closed', lambda: not any(w.name == HELP and showing(w) for w in app))
+    press(window(app, LIST), 'Помощь')
+    window(app, HELP)
+
+
+def test_close_buttons(app, program):
+    press(window(app, LIST), 'Закрыть')
+    wait_for('list window closed', lambda: not any(w.name == LIST and showing(w) for w in app))
+    press(window(app, MAIN), 'Закрыть')
+    check(program.wait(timeout=WAIT) == 0, 'the program did not end cleanly')
+
+
+def start_x():
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24',
+                             '-nolisten', 'tcp'], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as display:
+        os.environ['DISPLAY'] = ':' + display.readline().strip()
+    openbox = subprocess.Popen(['openbox'], stderr=subprocess.DEVNULL)
+    wait_for('window manager', lambda: b'window id' in subprocess.run(
+        ['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], capture_output=True).stdout)
+    time.sleep(0.5)  # openbox announces itself a moment before it manages windows
+    return [xvfb, openbox]
+
+
+def turn_screen_reader_on():
+    """What Orca does when it starts: the toolkit's bridge then exposes the program."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.freedesktop.DBus.Properties', 'Set',
+                  GLib.Variant('(ssv)', ('org.a11y.Status', 'ScreenReaderEnabled',
+                                         GLib.Variant('b', True))),
+                  None, Gio.DBusCallFlags.NONE, WAIT * 1000, None)
+
+
+def inside_session(program_path):
+    started = start_x()
+    try:
+        turn_screen_reader_on()
+        program = subprocess.Popen([program_path])
+        started.append(program)
+        app = wait_for(f'application "{APP}" on the accessibility bus', find_app)
+        # In this order: the roles are read once the presses have opened all three windows.
+        for test in (test_powder_icons, test_list_button, test_help_buttons, test_roles,
+                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions):
+            test(app)
+            print('PASS', test.__name__)
+        test_close_buttons(app, program)
+        print('PASS test_close_buttons')
+        return 0
+    except (Failure, GLib.Error, subprocess.SubprocessError) as failure:
+        print('FAIL', failure, file=sys.stderr)
+        return 1
+    finally:
+        for process in reversed(started):
+            process.terminate()
+            process.wait()
+
+
+def main():
+    if sys.argv[1] == '--inside':
+        return inside_session(sys.argv[2])
+    session = subprocess.Popen(['dbus-run-session', '--', sys.executable, __file__, '--inside',
+                                sys.argv[1]], start_new_session=True)
+    try:
+        return session.wait(timeout=WHOLE_RUN)
+    except subprocess.TimeoutExpired:
+        print('FAIL: out of time', file=sys.stderr)
+        return 1
+    finally:
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(session.pid, sig)
+            except ProcessLookupError:
+                break
+            time.sleep(0.5)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
