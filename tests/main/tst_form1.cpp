@@ -1,3 +1,4 @@
+#include "Accessible.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "TextLabel.h"
@@ -26,7 +27,11 @@ class TestForm1 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { ui::registerBundledFonts(); }
+    void initTestCase()
+    {
+        ui::registerBundledFonts();
+        ui::describeControlsToScreenReaders();
+    }
     void init();
     void cleanup() { delete m_form; }
 
@@ -166,17 +171,17 @@ void TestForm1::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("close button") << "Image40" << "Закрыть" << "";
-    QTest::newRow("help button") << "Image25" << "Помощь" << "";
-    QTest::newRow("list button") << "Image44" << "Список Ингридиентов" << "";
-    QTest::newRow("powder icon") << "Image16" << "Порошок Очищения" << "";
-    QTest::newRow("finishing powder") << "Image41" << "Порошок Амилуса" << "";
-    QTest::newRow("vial") << "Image36" << "Под этой пробиркой находятся порошки магии огня" << "";
-    QTest::newRow("caption") << "Label10" << "Камень:" << "";
-    QTest::newRow("name display") << "IngrName" << "Название магического порошка:" << "Порошок Шока";
-    QTest::newRow("stone display") << "Ingr1" << "Камень:" << "Пармелит";
-    QTest::newRow("description box") << "Descr" << "Описание:"
+    QTest::newRow("close button") << "Image40" << "Закрыть";
+    QTest::newRow("help button") << "Image25" << "Помощь";
+    QTest::newRow("list button") << "Image44" << "Список Ингридиентов";
+    QTest::newRow("powder icon") << "Image16" << "Порошок Очищения";
+    QTest::newRow("finishing powder") << "Image41" << "Порошок Амилуса";
+    QTest::newRow("vial") << "Image36" << "Под этой пробиркой находятся порошки магии огня";
+    QTest::newRow("caption") << "Label10" << "Камень:";
+    // A shown value is named by what it shows; its caption is a relation of its own.
+    QTest::newRow("name display") << "IngrName" << "Порошок Шока";
+    QTest::newRow("stone display") << "Ingr1" << "Пармелит";
+    QTest::newRow("description box") << "Descr"
                                      << "Порошок наносит магический урон на большом расстоянии - выбор \"снайперов\"";
 }
 
@@ -184,14 +189,11 @@ void TestForm1::accessibleNames()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QFETCH(QString, description);
     click("Image1");
     QWidget *widget = m_form->findChild<QWidget *>(control);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    if (!description.isEmpty())
-        QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void TestForm1::send(const Step &step)
