@@ -190,13 +190,15 @@ public:
     }
 
 private:
+    // Read from the child widgets in one pass: the base class lists them all again for each
+    // child asked for, and a window here holds up to 150 controls.
     QList<QAccessibleInterface *> shownChildren() const
     {
         QList<QAccessibleInterface *> shown;
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-            QAccessibleInterface *child = QAccessibleWidget::child(i);
-            if (child && !(child->role() == QAccessible::Graphic && child->text(QAccessible::Name).isEmpty()))
-                shown.append(child);
+        for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *accessible = child->isWindow() ? nullptr : QAccessible::queryAccessibleInterface(child);
+            if (accessible && !(accessible->role() == QAccessible::Graphic && accessible->text(QAccessible::Name).isEmpty()))
+                shown.append(accessible);
         }
         return shown;
     }

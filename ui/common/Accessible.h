@@ -9,8 +9,9 @@ namespace ui {
 // - a label is static text, named by the text it shows and readable through the text interface;
 // - a picture that acts on a click is a push button whose press action is that click;
 // - any other picture is an image, and one with nothing to say (a window's skin) is left out.
-// Call it once the application object exists and before any window is built: the toolkit
-// describes its own widgets from then on, and what is asked for first wins.
+// Call it after the application object is made, which installs the toolkit's own
+// descriptions that these take precedence over, and before any window is built: a control
+// is described once, the first time anyone asks.
 void describeControlsToScreenReaders();
 
 // `caption` is the label a screen reader reads with `value` ("labelled by"), so that a shown
