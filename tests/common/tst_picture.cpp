@@ -2,11 +2,11 @@
 #include "Picture.h"
 
 #include <QDirIterator>
-
 #include <QIcon>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 constexpr QRgb kBackground = qRgb(212, 208, 200);
@@ -21,6 +21,18 @@ QImage expected(const QString &file, int iconSide)
     QPainter(&image).drawPixmap(0, 0, pixmap);
     return image;
 }
+
+// Every picture stored under :/art/, as the program names them; icon files when asked.
+void addStoredFiles(bool withIcons)
+{
+    QTest::addColumn<QString>("file");
+    QDirIterator stored(QStringLiteral(":/art"), QDir::Files, QDirIterator::Subdirectories);
+    while (stored.hasNext()) {
+        const QString file = stored.next().mid(QStringLiteral(":/art/").size());
+        if (withIcons || !file.endsWith(QLatin1String(".ico")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+}
 }  // namespace
 
 class TestPicture : public QObject
@@ -29,6 +41,8 @@ class TestPicture : public QObject
 private slots:
     void storedPicturesDecodeAsQtReadsThem_data();
     void storedPicturesDecodeAsQtReadsThem();
+    void opaqueExactlyWhenNothingIsSeeThrough_data();
+    void opaqueExactlyWhenNothingIsSeeThrough();
     void drawsItsFileAtNaturalSize_data();
     void drawsItsFileAtNaturalSize();
     void clickIsAPressAndReleaseOverIt_data();
@@ -37,13 +51,7 @@ private slots:
 
 void TestPicture::storedPicturesDecodeAsQtReadsThem_data()
 {
-    QTest::addColumn<QString>("file");
-    QDirIterator stored(QStringLiteral(":/art"), QDir::Files, QDirIterator::Subdirectories);
-    while (stored.hasNext()) {
-        const QString file = stored.next().mid(QStringLiteral(":/art/").size());
-        if (!file.endsWith(QLatin1String(".ico")))
-            QTest::newRow(qPrintable(file)) << file;
-    }
+    addStoredFiles(false);
 }
 
 // The program reads its own bitmaps and headers in place; Qt's reader is the reference.
@@ -55,6 +63,27 @@ void TestPicture::storedPicturesDecodeAsQtReadsThem()
     QCOMPARE(ui::artSize(file), reference.size());
     QCOMPARE(ui::art(file).toImage().convertToFormat(QImage::Format_RGB32),
              reference.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPicture::opaqueExactlyWhenNothingIsSeeThrough_data()
+{
+    addStoredFiles(true);
+}
+
+// A picture that claims to cover its rectangle is drawn over nothing: the window does not
+// paint beneath it. Qt's reader says which pixels are see-through.
+void TestPicture::opaqueExactlyWhenNothingIsSeeThrough()
+{
+    QFETCH(QString, file);
+    const QImage image = QImage(QStringLiteral(":/art/") + file).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    bool seeThrough = false;
+    for (int y = 0; y < image.height() && !seeThrough; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        seeThrough = std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) < 255; });
+    }
+    const ui::Picture picture(nullptr, file);
+    QCOMPARE(picture.testAttribute(Qt::WA_OpaquePaintEvent), !seeThrough);
 }
 
 void TestPicture::drawsItsFileAtNaturalSize_data()

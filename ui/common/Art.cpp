@@ -26,6 +26,7 @@ QByteArrayView storedBytes(const QResource &stored)
 }
 
 bool isBitmap(QByteArrayView b) { return b.size() >= 54 && b[0] == 'B' && b[1] == 'M'; }
+bool isJpeg(QByteArrayView b) { return b.size() >= 4 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xD8; }
 
 // An uncompressed, bottom-up 24-bit bitmap's pixels, read in place; null for any other file.
 // Most of the program's pictures are such bitmaps, and an image reader's general path
@@ -87,13 +88,30 @@ QSize artSize(const QString &file)
     const auto *p = reinterpret_cast<const uchar *>(b.data());
     if (isBitmap(b))
         return QSize(i32le(p + 18), std::abs(i32le(p + 22)));
-    for (qsizetype at = 2; b.size() > 4 && p[0] == 0xFF && p[1] == 0xD8 && at + 9 < b.size() && p[at] == 0xFF;) {
+    for (qsizetype at = 2; isJpeg(b) && at + 9 < b.size() && p[at] == 0xFF;) {
         const uchar marker = p[at + 1];
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             return QSize(int(u16be(p + at + 7)), int(u16be(p + at + 5)));
         at += 2 + qsizetype(u16be(p + at + 2));
     }
     return QImageReader(resource(file)).size();
+}
+
+bool artIsOpaque(const QString &file)
+{
+    const QResource stored(resource(file));
+    const QByteArrayView b = storedBytes(stored);
+    if (isJpeg(b))
+        return true;
+    if (!isBitmap(b))
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(b.data());
+    constexpr qint32 kBitfields = 3, kAlphaBitfields = 6;
+    const qint32 headerSize = i32le(p + 14), compression = i32le(p + 30);
+    // Only a bitmap header of 56 bytes or more carries an alpha mask, after the colour masks.
+    const bool masked = compression == kBitfields || compression == kAlphaBitfields;
+    const bool alphaMask = masked && headerSize >= 56 && b.size() >= 70 && i32le(p + 66) != 0;
+    return u16le(p + 28) <= 24 && !alphaMask;
 }
 
 }  // namespace ui

@@ -9,8 +9,9 @@ namespace ui {
 Picture::Picture(QWidget *parent, const QString &file, int iconSide)
     : QWidget(parent), m_file(file), m_iconSide(iconSide)
 {
-    // Bitmaps and JPEGs cover their whole rectangle; icons may be see-through in places.
-    setAttribute(Qt::WA_OpaquePaintEvent, iconSide == 0);
+    // Only a picture that covers its whole rectangle may spare the window painting beneath
+    // it; where see-through pixels claimed to be opaque, stale pixels would show through.
+    setAttribute(Qt::WA_OpaquePaintEvent, artIsOpaque(file));
     resize(iconSide > 0 ? QSize(iconSide, iconSide) : artSize(file));
 }
 
