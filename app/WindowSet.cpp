@@ -24,12 +24,21 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3); });
     QObject::connect(&Form2, &TForm2::helpRequested, [this] { show(&Form3); });
     Form1.installEventFilter(this);
+    Form2.installEventFilter(this);
+    Form3.installEventFilter(this);
 }
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &Form1 && event->type() == QEvent::WindowStateChange)
         followMainWindow(Form1.isMinimized());
+    if (watched != &Form1 && event->type() == QEvent::Close) {
+        // An accepted close makes Qt destroy the native window, and the next showing makes a
+        // new one: refuse it and hide instead, so the window keeps its identity for good.
+        event->ignore();
+        static_cast<QWidget *>(watched)->hide();
+        return true;
+    }
     return false;
 }
 
