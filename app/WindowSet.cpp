@@ -69,6 +69,10 @@ void WindowSet::show(QWidget *window)
         if (window != &Form1)
             keepOffTaskbar(window);
         window->showNormal();
+    } else if (window->isMinimized()) {
+        // Some window managers minimise a window that asks for no minimise button; without a
+        // taskbar entry of its own, only this brings it back.
+        window->showNormal();
     }
     window->raise();
     window->activateWindow();

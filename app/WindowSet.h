@@ -20,8 +20,8 @@ public:
     TForm2 Form2;
     TForm3 Form3;
 
-    // Makes a hidden window visible (placing it first on its first showing), then brings it
-    // to the front and activates it. A window already shown does not move.
+    // Makes a hidden or minimised window visible (placing it first on its first showing),
+    // then brings it to the front and activates it. A window already shown does not move.
     void show(QWidget *window);
 
 protected:
