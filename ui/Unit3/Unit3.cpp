@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "CloseBoxOnly.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "KeptAbove.h"
@@ -7,6 +8,7 @@
 #include "Picture.h"
 #include "TextLabel.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -198,6 +200,14 @@ void TForm3::buildPages()
     for (const Page &page : kPages)
         pageControl->addTab(makePage(page), QString::fromUtf8(page.caption));
     addGuide(pageControl->widget(2));
+}
+
+bool TForm3::event(QEvent *event)
+{
+    // Qt writes its own window-manager hints each time it makes the native window.
+    if (event->type() == QEvent::WinIdChange)
+        askForCloseBoxOnly(this);
+    return QWidget::event(event);
 }
 
 // While another application is active its windows may cover the help window.
