@@ -51,6 +51,15 @@ QPlainTextEdit *makeList(QWidget *parent, const char *name, int x, const QString
     // Read-only, the caret still moves and selects from the keyboard, as in a native text box.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Scrolling moves the drawn lines and paints only the strip that comes into view; but the
+    // lines touch and the bold reaches past a line's box, so the moved copy would keep bits of
+    // the line scrolled out. Draw the whole view afresh after any scroll (by wheel, bar, page
+    // or key alike: the view reports each one with the distance moved).
+    QWidget *view = memo->viewport();
+    QObject::connect(memo, &QPlainTextEdit::updateRequest, view, [view](const QRect &, int dy) {
+        if (dy != 0)
+            view->update();
+    });
     return memo;
 }
 }  // namespace
