@@ -32,7 +32,7 @@ void TestDesktopLaunchX11::entryStartsTheProgramUnderItsWindowClass()
     QVERIFY(!command.isEmpty());
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PATH", installed("bin") + ':' + environment.value("PATH"));
+    environment.insert("PATH", installed("games") + ':' + environment.value("PATH"));
     environment.remove("QT_QPA_PLATFORM");  // as a desktop session starts it
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -25,12 +25,14 @@ void TestInstall::installsFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
-    QTest::newRow("program") << "bin/zelvika" << true;
+    QTest::newRow("program, with the games") << "games/zelvika" << true;
+    QTest::newRow("manual page") << "share/man/man6/zelvika.6.gz" << false;
     QTest::newRow("desktop entry") << "share/applications/" APP_ID ".desktop" << false;
     QTest::newRow("AppStream metadata") << "share/metainfo/" APP_ID ".metainfo.xml" << false;
     QTest::newRow("32 px icon") << "share/icons/hicolor/32x32/apps/zelvika.png" << false;
     QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/zelvika.svg" << false;
     QTest::newRow("licences and credits") << "share/doc/zelvika/copyright" << false;
+    QTest::newRow("changelog") << "share/doc/zelvika/changelog.gz" << false;
     QTest::newRow("font licence") << "share/doc/zelvika/credits/fonts/OFL.txt" << false;
 }
 
@@ -55,8 +57,8 @@ void TestInstall::desktopEntryNamesWhatIsInstalled()
 {
     const auto entry = desktopEntry();
     QCOMPARE(entry.value("Name"), QStringLiteral("Зельвика"));
-    QVERIFY(QFileInfo(installed("bin/" + entry.value("Exec").section(' ', 0, 0))).isExecutable());
-    QVERIFY(QFileInfo(installed("bin/" + entry.value("TryExec"))).isExecutable());
+    QVERIFY(QFileInfo(installed("games/" + entry.value("Exec").section(' ', 0, 0))).isExecutable());
+    QVERIFY(QFileInfo(installed("games/" + entry.value("TryExec"))).isExecutable());
     for (const char *theme : {"32x32/apps/%1.png", "scalable/apps/%1.svg"})
         QVERIFY(QFileInfo::exists(installed("share/icons/hicolor/" + QString::fromLatin1(theme).arg(entry.value("Icon")))));
     QCOMPARE(entry.value("X-Zelvika-FileVersion"), QStringLiteral(VERSION));
