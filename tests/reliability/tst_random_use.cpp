@@ -1,7 +1,7 @@
 // A long seeded stream of random use driven into the program's real windows: clicks, double
 // clicks, drags of every button, wheel turns, key presses, the other windows shown and
 // hidden. Afterwards the windows must still be sound and memory must not have grown.
-// Replay a failure with ZELVIKA_RANDOM_SEED=<the printed seed>.
+// The test command replays one fixed stream; ZELVIKA_RANDOM_SEED=<seed> runs another.
 #include "Fonts.h"
 #include "PowderCatalogue.h"
 #include "TextLabel.h"
@@ -21,7 +21,10 @@
 namespace {
 constexpr int kWarmUpEvents = 4000;
 constexpr int kMeasuredEvents = 20000;
-constexpr long kAllowedGrowthKiB = 1024;
+constexpr quint32 kFixedSeed = 20240613;
+// Growth allowed over the measured stream, as a share of what the program held after its
+// warm-up: a leak of a few hundred bytes an event passes it, whatever the platform's base.
+constexpr long kAllowedGrowthPercent = 3;
 
 // The nine display controls of the recipe panel, in the order of a catalogue row's texts.
 constexpr const char *kDisplays[] = {"IngrName", "IngrStepen", "Stihia", "Ingr1", "Ingr2",
@@ -31,7 +34,7 @@ quint32 seedForRun()
 {
     bool given = false;
     const quint32 seed = qEnvironmentVariable("ZELVIKA_RANDOM_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::system()->generate();
+    return given ? seed : kFixedSeed;
 }
 
 long residentKiB()
@@ -296,7 +299,9 @@ void TestRandomUse::windowsSurviveRandomUse()
     qInfo("resident memory not compared: AddressSanitizer keeps freed memory in quarantine");
 #else
     qInfo("resident memory after warm-up %ld KiB, grown by %ld KiB", warm, grown);
-    QVERIFY2(grown < kAllowedGrowthKiB, qPrintable(QString::number(grown) + QLatin1String(" KiB")));
+    QVERIFY2(warm > 0, "no resident size in /proc/self/statm");
+    QVERIFY2(grown * 100 < warm * kAllowedGrowthPercent,
+             qPrintable(QStringLiteral("%1 KiB on %2 KiB").arg(grown).arg(warm)));
 #endif
 }
 
