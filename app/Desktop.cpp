@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -45,6 +47,20 @@ void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void startNoSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // libdbus's own look-up: a socket of this user's at $XDG_RUNTIME_DIR/bus.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus = {};
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+        && bus.st_uid == getuid())
+        return;
+    // An address of a kind libdbus does not know: connecting fails at once, without a fallback.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 DisplayProbe::DisplayProbe()

@@ -21,6 +21,12 @@ QMargins frameExtents(QWidget *window);
 // windows itself, which Wayland does not allow. A platform the user chose is respected.
 void preferX11();
 
+// Where no session bus runs, keeps libdbus (loaded by Qt for accessibility and the desktop's
+// settings) from starting one through dbus-launch: that one writes under ~/.dbus and stays
+// running after the program ends. A bus that exists is used as before. Call before the
+// application object exists.
+void startNoSessionBus();
+
 // Whether the X11 platform chosen for this run has a display to open; ask before the
 // application object exists, as Qt would abort with a core dump instead. The probe's
 // connection stays open while it lives: a bare X server resets, or with -terminate ends,

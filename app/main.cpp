@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     app::preferX11();
+    app::startNoSessionBus();
     const app::DisplayProbe display;
     if (!display.missing().isEmpty()) {
         std::fprintf(stderr, "zelvika: %s\n", qPrintable(display.missing()));
