@@ -1,11 +1,9 @@
 #include "HostileDesktop.h"
 
-#include "XDesktop.h"
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QThread>
+#include <QTest>
 
 namespace {
 // A display number that no server uses, neither by its socket file nor by the abstract
@@ -32,31 +30,27 @@ OwnXServer::OwnXServer(const QStringList &screens, bool windowManager) : m_displ
     // always has its window manager connected, which the probes below would race with.
     const QStringList reset = windowManager ? QStringList{"-noreset"} : QStringList{};
     m_xvfb.start(QStringLiteral("Xvfb"), QStringList{display, "-displayfd", "1", "-nolisten", "tcp"} + reset + screens);
-    for (QDeadlineTimer deadline(10000); !m_xvfb.canReadLine() && !deadline.hasExpired();)
+    for (QDeadlineTimer deadline(30000); !m_xvfb.canReadLine() && !deadline.hasExpired();)
         m_xvfb.waitForReadyRead(100);
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");  // for the programs started from here on
+    if (!m_xvfb.canReadLine())
+        QFAIL("Xvfb did not start within 30 s");
     if (!windowManager)
         return;
     m_windowManager.start(QStringLiteral("openbox"), {});
-    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(100))
-        if (xtool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QLatin1String("window")))
-            break;
-    // openbox announces itself before it has finished starting: a window mapped in between
-    // can stay unmapped for good.
-    QThread::msleep(500);
+    if (!windowManagerReady(30000))
+        QFAIL("openbox did not take windows in within 30 s");
 }
 
 OwnXServer::~OwnXServer()
 {
-    m_windowManager.kill();
-    m_windowManager.waitForFinished();
+    m_windowManager.end();
     kill();
     qputenv("DISPLAY", m_display);
 }
 
 void OwnXServer::kill()
 {
-    m_xvfb.terminate();  // it drops every client at once, and leaves no stale lock behind
-    m_xvfb.waitForFinished();
+    m_xvfb.end(SIGTERM);  // it drops every client at once, and leaves no stale lock behind
 }

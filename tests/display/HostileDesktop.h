@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "XDesktop.h"
+
 #include <QStringList>
 
 // An X server of the test's own (Xvfb), with or without a window manager. While it runs,
@@ -16,7 +17,9 @@ public:
     void kill();  // the server goes away under its clients
 
 private:
-    QProcess m_xvfb;
-    QProcess m_windowManager;
+    // Declared first, so ended last: its clients go before it. SIGTERM, should the test die,
+    // lets it remove its lock file.
+    TestProcess m_xvfb{SIGTERM};
+    TestProcess m_windowManager;
     QByteArray m_display;  // DISPLAY before this server
 };

@@ -9,24 +9,113 @@
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
+
+namespace {
+// Long enough for a sanitizer build on a busy machine; a healthy start takes well under a second.
+constexpr int kStartMs = 30000;
+}  // namespace
+
+TestProcess::TestProcess(int deathSignal)
+{
+    const pid_t test = getpid();
+    setChildProcessModifier([test, deathSignal] {
+        prctl(PR_SET_PDEATHSIG, deathSignal);
+        if (getppid() != test)  // the test died before the line above took hold
+            _exit(127);
+    });
+    if (m_errors.open())
+        setStandardErrorFile(m_errors.fileName());
+}
+
+TestProcess::~TestProcess()
+{
+    end();
+    const QByteArray said = m_errors.readAll().trimmed();
+    if (!said.isEmpty())
+        qInfo("%s said:\n%s", qPrintable(program()), said.constData());
+}
+
+void TestProcess::end(int signal)
+{
+    if (state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(processId()), signal);
+    if (!waitForFinished(10000))
+        qWarning("%s did not end within 10 s of signal %d", qPrintable(program()), signal);
+}
 
 QString xtool(const QString &program, const QStringList &args)
 {
-    QProcess process;
+    TestProcess process;
     process.start(program, args);
-    process.waitForFinished(10000);
+    if (!process.waitForFinished(10000))
+        qWarning("%s %s: no answer within 10 s", qPrintable(program), qPrintable(args.join(' ')));
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+namespace {
+// A connection of the test's own to the X server named by DISPLAY: the test's own Qt may
+// run on another platform.
+class XConnection
+{
+public:
+    XConnection() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    ~XConnection() { xcb_disconnect(m_connection); }
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+
+    xcb_connection_t *get() const { return m_connection; }
+    bool ok() const { return !xcb_connection_has_error(m_connection); }
+    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
+
+    bool hasProperty(xcb_window_t window, const char *name) const
+    {
+        const xcb_atom_t property = atom(name);
+        auto *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, false, window, property, XCB_ATOM_ANY, 0, 1), nullptr);
+        const bool has = reply && reply->type != XCB_ATOM_NONE;
+        std::free(reply);
+        return has;
+    }
+
+private:
+    xcb_atom_t atom(const char *name) const
+    {
+        auto *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, false, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_connection_t *m_connection;
+};
+
+bool windowManagerAnnounced(const XConnection &x) { return x.hasProperty(x.root(), "_NET_SUPPORTING_WM_CHECK"); }
+
+// Polls `condition` until it holds or `timeoutMs` have passed.
+template<typename Condition>
+bool await(Condition condition, int timeoutMs)
+{
+    for (const QDeadlineTimer deadline(timeoutMs); !condition(); QThread::msleep(50)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 QRgb screenPixel(QPoint at)
 {
-    // Straight from the X server: the test's own Qt may run on another platform.
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(at.x()), int16_t(at.y()),
-                                1, 1, ~0u);
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, cookie, nullptr);
+    const XConnection x;
+    if (!x.ok())
+        return 0;
+    auto cookie = xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(x.get(), cookie, nullptr);
     QRgb pixel = 0;
     if (reply && xcb_get_image_data_length(reply) >= 4) {
         uint32_t value = 0;
@@ -34,13 +123,36 @@ QRgb screenPixel(QPoint at)
         pixel = qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
     }
     std::free(reply);
-    xcb_disconnect(connection);
     return pixel;
 }
 
 QImage screenshot()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool windowManagerReady(int timeoutMs)
+{
+    const XConnection x;
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!x.ok() || !await([&] { return windowManagerAnnounced(x); }, int(deadline.remainingTime())))
+        return false;
+    // Some announce themselves before they take windows in, and a window mapped in between
+    // stays unmanaged for good: a probe window, mapped anew every half second, shows when
+    // they do.
+    const xcb_window_t probe = xcb_generate_id(x.get());
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, probe, x.root(), 0, 0, 16, 16, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    bool managed = false;
+    while (!managed && !deadline.hasExpired()) {
+        xcb_map_window(x.get(), probe);
+        xcb_flush(x.get());
+        managed = await([&] { return x.hasProperty(probe, "WM_STATE"); }, int(qMin(500, deadline.remainingTime())));
+        xcb_unmap_window(x.get(), probe);
+    }
+    xcb_destroy_window(x.get(), probe);
+    xcb_flush(x.get());
+    return managed;
 }
 
 namespace {
@@ -55,40 +167,59 @@ bool painted(const QRect &window)
     return std::abs(qRed(seen) - qRed(expected)) + std::abs(qGreen(seen) - qGreen(expected))
         + std::abs(qBlue(seen) - qBlue(expected)) < 60;
 }
+
+// Whether the window manager, where one runs, has taken the window in.
+bool settled(qulonglong window)
+{
+    const XConnection x;
+    return !windowManagerAnnounced(x) || x.hasProperty(xcb_window_t(window), "WM_STATE");
+}
 }  // namespace
 
-Program::Program()
+Program::Program(const QStringList &launcher)
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(ZELVIKA_EXE), {});
-    m_main = window(QStringLiteral("Зельвика v1.1"));
-    // Ready once it is painted: a slow start (a sanitizer build, a busy machine) would
-    // otherwise miss the test's first click.
-    QTRY_VERIFY_WITH_TIMEOUT(m_main && painted(geometry(m_main)), 10000);
-    QTest::qWait(200);  // let the window manager settle it before the test looks
+    // One start that failed fails the rest of the run at once: they would each wait as long
+    // for the same fault.
+    static bool failedBefore = false;
+    if (failedBefore)
+        QFAIL("the program did not start in an earlier test");
+    const QStringList command = launcher + QStringList{QStringLiteral(ZELVIKA_EXE)};
+    m_process.start(command.first(), command.mid(1));
+    if (started())
+        return;
+    failedBefore = true;
+    m_process.end();
+    m_main = 0;
+    QFAIL("the program's main window did not show, painted, within 30 s");
 }
 
-Program::~Program()
+bool Program::started()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
+    // Ready once it is painted and the window manager has taken it in: a slow start (a
+    // sanitizer build, a busy machine) would otherwise miss the test's first click.
+    const QDeadlineTimer deadline(kStartMs);
+    m_main = window(QStringLiteral("Зельвика v1.1"), kStartMs);
+    return m_main && await([&] { return painted(geometry(m_main)); }, int(deadline.remainingTime()))
+        && await([&] { return settled(m_main); }, int(deadline.remainingTime()));
 }
+
+Program::~Program() = default;
 
 qulonglong Program::window(const QString &title, int timeoutMs) const
 {
     // xdotool's own name matching is unreliable with Cyrillic titles: compare here instead.
     const QStringList search = {"search", "--onlyvisible", "--pid", QString::number(m_process.processId())};
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
+    qulonglong found = 0;
+    const auto shown = [&] {
         for (const QString &id : xtool("xdotool", search).split('\n', Qt::SkipEmptyParts)) {
             if (xtool("xdotool", {"getwindowname", id}) == title)
-                return id.toULongLong();
+                return found = id.toULongLong(), true;
         }
-        QThread::msleep(50);
-    } while (!deadline.hasExpired());
-    return 0;
+        // A program that has ended shows nothing more.
+        return m_process.state() == QProcess::NotRunning;
+    };
+    await(shown, timeoutMs);
+    return found;
 }
 
 int Program::waitForExit(int timeoutMs)
@@ -126,7 +257,6 @@ void clickAt(qulonglong window, QPoint point)
 {
     mouseTo(geometry(window).topLeft() + point);
     xtool("xdotool", {"click", "1"});
-    QTest::qWait(150);
 }
 
 void mouseTo(QPoint screenPoint)
@@ -136,4 +266,31 @@ void mouseTo(QPoint screenPoint)
     if (here.startsWith(QStringLiteral("X=%1\nY=%2\n").arg(screenPoint.x()).arg(screenPoint.y())))
         return;
     xtool("xdotool", {"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+bool awaitFocus(qulonglong window)
+{
+    return await([&] { return xtool("xdotool", {"getwindowfocus"}).toULongLong() == window; }, 10000);
+}
+
+QImage grab(qulonglong window, const QRect &part)
+{
+    return screenshot().copy(part.translated(geometry(window).topLeft()));
+}
+
+QImage awaitChange(qulonglong window, const QRect &part, const QImage &before)
+{
+    // Changed, and the same twice in a row: a repaint may reach the screen in parts, and
+    // keys typed in a row are taken in one by one.
+    QImage last, now;
+    await([&] {
+        last = std::exchange(now, grab(window, part));
+        return now != before && now == last;
+    }, 10000);
+    return now;
+}
+
+void giveTimeToReact()
+{
+    QTest::qWait(500);
 }

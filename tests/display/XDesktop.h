@@ -5,6 +5,25 @@
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <csignal>
+
+// A process a test starts. It ends with this guard whatever happens to the test, and with
+// the test process itself should that die first (a crash, ctest's timeout): `deathSignal`
+// reaches it then. What it writes on standard error goes to a file, never into the pipes
+// ctest reads the test through, and reaches the test's log when it ends.
+class TestProcess : public QProcess
+{
+public:
+    explicit TestProcess(int deathSignal = SIGKILL);
+    ~TestProcess() override;
+
+    // Ends it now, if it runs: by `signal`, waiting a few seconds at most.
+    void end(int signal = SIGKILL);
+
+private:
+    QTemporaryFile m_errors;
+};
 
 // Runs an X tool (xdotool, xprop, wmctrl) and returns what it printed.
 QString xtool(const QString &program, const QStringList &args);
@@ -15,23 +34,31 @@ QImage screenshot();
 // One pixel of the screen, read from the X server named by DISPLAY.
 QRgb screenPixel(QPoint at);
 
+// Whether a window manager manages the display named by DISPLAY: it has announced itself,
+// and a window mapped now is taken in (given its WM_STATE) within `timeoutMs`.
+bool windowManagerReady(int timeoutMs);
+
 // A running copy of the program, found and driven from outside as a user would.
 class Program
 {
 public:
-    Program();   // starts it and waits for its main window
+    // Starts it (through `launcher`, a command that ends by running the program it is given)
+    // and waits for its main window, painted and taken in by the window manager.
+    explicit Program(const QStringList &launcher = {});
     ~Program();  // ends it if the test has not
 
     // The id of the program's visible window titled `title`, or 0 after `timeoutMs`.
-    qulonglong window(const QString &title, int timeoutMs = 5000) const;
+    qulonglong window(const QString &title, int timeoutMs = 10000) const;
     qulonglong main() const { return m_main; }
 
     // Exit status once the program ended within `timeoutMs`, or -1.
-    int waitForExit(int timeoutMs = 5000);
+    int waitForExit(int timeoutMs = 10000);
     qint64 pid() const { return m_process.processId(); }
 
 private:
-    QProcess m_process;
+    bool started();
+
+    TestProcess m_process;
     qulonglong m_main = 0;
 };
 
@@ -42,3 +69,15 @@ QMargins frameExtents(qulonglong window);
 // Pointer actions at a point relative to a window's top-left corner.
 void clickAt(qulonglong window, QPoint point);
 void mouseTo(QPoint screenPoint);
+
+// Waits until the window has the keyboard focus, so that keys typed next reach it.
+bool awaitFocus(qulonglong window);
+
+// A part of a window as the screen shows it: now, and once it shows something other than
+// `before` and holds still.
+QImage grab(qulonglong window, const QRect &part);
+QImage awaitChange(qulonglong window, const QRect &part, const QImage &before);
+
+// Before checking that something did not happen: that cannot be awaited, so the program gets
+// a fixed while to do it wrongly.
+void giveTimeToReact();

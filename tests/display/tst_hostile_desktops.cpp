@@ -1,11 +1,15 @@
 // The program on desktops it was not drawn for: no window manager, a screen smaller than
-// the main window, two copies at once.
+// the main window, two copies at once, a session bus or none.
 #include "HostileDesktop.h"
 #include "XDesktop.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268), kBackground(300, 420);
@@ -28,8 +32,95 @@ void dragBy(QPoint from, QPoint by)
     const QPoint to = from + by;
     xtool("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
                       "mousemove", "--sync", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
-    QTest::qWait(300);
 }
+
+// The processes whose environment names this process's display, other than this one: what
+// the program leaves running on the desktop.
+QStringList processesOnThisDisplay()
+{
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    QStringList found;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList({"[0-9]*"}, QDir::Dirs)) {
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (pid.toLongLong() == getpid() || !environment.open(QIODevice::ReadOnly))
+            continue;
+        if (environment.readAll().split('\0').contains(display)) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            command.open(QIODevice::ReadOnly);
+            found << pid + ' ' + QString::fromLocal8Bit(command.readAll().replace('\0', ' ')).trimmed();
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// Points the program's session-bus variables at the test's own folders while it lives.
+class SessionFolders
+{
+public:
+    explicit SessionFolders(const QString &root)
+    {
+        for (const char *name : kNames) {
+            m_before << qgetenv(name);
+            QDir(root).mkdir(QLatin1String(name));
+            QFile::setPermissions(QDir(root).filePath(QLatin1String(name)),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv(name, QDir(root).filePath(QLatin1String(name)).toUtf8());
+        }
+        m_bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    ~SessionFolders()
+    {
+        for (qsizetype i = 0; i < m_before.size(); ++i)
+            qputenv(kNames[i], m_before[i]);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus);
+    }
+    SessionFolders(const SessionFolders &) = delete;
+    SessionFolders &operator=(const SessionFolders &) = delete;
+
+    static QStringList names() { return {std::begin(kNames), std::end(kNames)}; }
+
+private:
+    static constexpr const char *kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
+    QList<QByteArray> m_before;
+    QByteArray m_bus;
+};
+
+// A session bus of the test's own.
+class SessionBus
+{
+public:
+    explicit SessionBus(const QString &socket)
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + socket});
+        for (QDeadlineTimer deadline(30000); !m_daemon.canReadLine() && !deadline.hasExpired();)
+            m_daemon.waitForReadyRead(100);
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+
+    QString address() const { return m_address; }
+
+    // The process ids of the bus's clients.
+    QStringList clients() const
+    {
+        const QStringList call = {"--bus=" + m_address, "--print-reply", "--dest=org.freedesktop.DBus", "/"};
+        QStringList pids;
+        const QString names = xtool("dbus-send", call + QStringList{"org.freedesktop.DBus.ListNames"});
+        for (const auto &name : QRegularExpression(QStringLiteral("\"(:[^\"]+)\"")).globalMatch(names)) {
+            const QString pid = xtool("dbus-send", call + QStringList{"org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                                                      "string:" + name.captured(1)});
+            pids << pid.section(' ', -1);
+        }
+        return pids;
+    }
+
+private:
+    TestProcess m_daemon;
+    QString m_address;
+};
 }  // namespace
 
 class TestHostileDesktops : public QObject
@@ -40,7 +131,9 @@ private slots:
     void smallScreenStartsAtZero_data();
     void smallScreenStartsAtZero();
     void twoCopiesEachWithOwnWindows();
-    void writesNothing();
+    void writesNothingStartsNothing();
+    void usesTheSessionBusThereIs_data();
+    void usesTheSessionBusThereIs();
 };
 
 void TestHostileDesktops::withoutWindowManager()
@@ -61,7 +154,7 @@ void TestHostileDesktops::withoutWindowManager()
              QRect(QPoint(420 + (440 - 337) / 2, 255 + (514 - 233) / 2), QSize(337, 233)));
 
     dragBy(main.topLeft() + kBackground, QPoint(-150, 90));
-    QCOMPARE(geometry(program.main()).topLeft(), main.topLeft() + QPoint(-150, 90));
+    QTRY_COMPARE(geometry(program.main()).topLeft(), main.topLeft() + QPoint(-150, 90));
     clickAt(program.main(), kCloseButton);
     QCOMPARE(program.waitForExit(), 0);
 }
@@ -108,38 +201,57 @@ void TestHostileDesktops::twoCopiesEachWithOwnWindows()
     QCOMPARE(first.waitForExit(), 0);
 }
 
-void TestHostileDesktops::writesNothing()
+// No session bus anywhere: the program must not start one of its own either.
+void TestHostileDesktops::writesNothingStartsNothing()
 {
     OwnXServer server;
     QTemporaryDir root;
-    const QStringList homes = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                               "XDG_RUNTIME_DIR"};
-    QHash<QString, QByteArray> before;
-    for (const QString &name : homes) {
-        before[name] = qgetenv(name.toLatin1());
-        QVERIFY(QDir(root.path()).mkdir(name));
-        QFile::setPermissions(root.filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(name.toLatin1(), root.filePath(name).toUtf8());
-    }
+    QStringList leftRunning;
+    const QStringList runningBefore = processesOnThisDisplay();
     {
+        const SessionFolders folders(root.path());
         Program program;
         QVERIFY(program.main());
         for (QPoint at : {QPoint(80, 168), kListButton})
             clickAt(program.main(), at);
         clickAt(program.window(QStringLiteral("Список Ингридиентов")), QPoint(420, 13));
+        QTRY_VERIFY(!program.window(QStringLiteral("Список Ингридиентов"), 0));
         clickAt(program.main(), kHelpButton);
+        QVERIFY(program.window(QStringLiteral("Помощь")));
         clickAt(program.main(), kCloseButton);
         QCOMPARE(program.waitForExit(), 0);
+        leftRunning = processesOnThisDisplay();
     }
-    for (const QString &name : homes)
-        qputenv(name.toLatin1(), before[name]);
+    QVERIFY2(leftRunning == runningBefore, qPrintable(leftRunning.join('\n')));
     // fontconfig may cache its scan of the font folders when the system's cache is stale:
     // that file is the library's, not the program's.
     QStringList left = contents(root.path());
     left.removeIf([](const QString &path) { return path.startsWith(QLatin1String("XDG_CACHE_HOME/fontconfig")); });
-    QStringList expected = homes;
+    QStringList expected = SessionFolders::names();
     expected.sort();
     QCOMPARE(left, expected);
+}
+
+void TestHostileDesktops::usesTheSessionBusThereIs_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("named by DBUS_SESSION_BUS_ADDRESS") << true;
+    QTest::newRow("at XDG_RUNTIME_DIR/bus") << false;
+}
+
+void TestHostileDesktops::usesTheSessionBusThereIs()
+{
+    QFETCH(bool, named);
+    OwnXServer server;
+    QTemporaryDir root;
+    const SessionFolders folders(root.path());
+    const SessionBus bus(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(named ? "named-bus" : "bus"));
+    QVERIFY(!bus.address().isEmpty());
+    if (named)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    Program program;
+    QVERIFY(program.main());
+    QTRY_VERIFY_WITH_TIMEOUT(bus.clients().contains(QString::number(program.pid())), 10000);
 }
 
 QTEST_MAIN(TestHostileDesktops)

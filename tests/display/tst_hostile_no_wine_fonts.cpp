@@ -1,31 +1,16 @@
 // Debian's fonts-wine missing: an empty folder is mounted over its fonts in a mount
-// namespace of the program's own (so this needs root), and the program must still start
-// and draw its texts, in the fallback face.
+// namespace of the program's own (in a user namespace, so no root is needed), and the
+// program must still start and draw its texts, in the fallback face.
 #include "XDesktop.h"
 
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <unistd.h>
 
 namespace {
 const QRect kTitleLabel(192, 40, 230, 16);  // "Название магического порошка:"
 
-qulonglong mainWindowOf(qint64 pid)
-{
-    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(50)) {
-        const QString found = xtool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid),
-                                                "--name", QStringLiteral("^Зельвика v1.1$")});
-        if (!found.isEmpty())
-            return found.section('\n', 0, 0).toULongLong();
-    }
-    return 0;
-}
-
 QImage titleLabel(qulonglong window)
 {
-    QTest::qWait(300);
     return screenshot().copy(kTitleLabel.translated(geometry(window).topLeft()));
 }
 
@@ -48,8 +33,6 @@ private slots:
 
 void TestNoWineFonts::startsWithTheFallbackFace()
 {
-    if (geteuid() != 0)
-        QSKIP("hiding the fonts needs a mount namespace, which needs root");
     QImage withWine;
     {
         Program program;
@@ -58,16 +41,10 @@ void TestNoWineFonts::startsWithTheFallbackFace()
     }
 
     QTemporaryDir empty;
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral("unshare"),
-                  {"--mount", "sh", "-c", "mount --bind \"$0\" /usr/share/wine/fonts && exec \"$1\"",
-                   empty.path(), QStringLiteral(ZELVIKA_EXE)});
-    const qulonglong main = mainWindowOf(program.processId());
-    QVERIFY2(main, "no main window without the wine fonts");
-    const QImage fallback = titleLabel(main);
-    program.kill();
-    program.waitForFinished();
+    const Program program({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+                           "mount --bind \"$0\" /usr/share/wine/fonts && exec \"$1\"", empty.path()});
+    QVERIFY2(program.main(), "no main window without the wine fonts");
+    const QImage fallback = titleLabel(program.main());
 
     QVERIFY(inkedPixels(withWine) > 100);
     QVERIFY2(inkedPixels(fallback) > 100, "the fallback face drew no text");

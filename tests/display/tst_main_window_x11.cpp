@@ -17,7 +17,8 @@ const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268), 
 QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(frameExtents(window)); }
 
 // Presses at `from` (screen), moves the pointer by `by` in `steps` moves and releases.
-// With `burst` all moves go out at once, faster than the window can follow.
+// With `burst` all moves go out at once, faster than the window can follow; without, they
+// come at a hand's pace, which is a while between moves rather than anything to wait for.
 void dragBy(QPoint from, QPoint by, int steps, bool burst)
 {
     QStringList args = {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"};
@@ -33,7 +34,6 @@ void dragBy(QPoint from, QPoint by, int steps, bool burst)
         xtool("xdotool", args + QStringList{"mouseup", "1"});
     else
         xtool("xdotool", {"mouseup", "1"});
-    QTest::qWait(300);
 }
 
 QStringList netWmState(qulonglong window) { return {xtool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})}; }
@@ -74,6 +74,7 @@ void TestMainWindowX11::cutOutPixelsShowTheDesktop()
     const QImage skin(QStringLiteral(SKIN_BMP));
     QVERIFY(!skin.isNull());
     Program program;
+    QVERIFY(program.main());
     const QRect where = geometry(program.main());
     const QImage shot = screenshot();
     const QRgb desktop = shot.pixel(5, 5);
@@ -92,11 +93,13 @@ void TestMainWindowX11::cutOutPixelsShowTheDesktop()
 void TestMainWindowX11::pressOnCutOutMissesTheProgram()
 {
     Program program;
+    QVERIFY(program.main());
     const QRect before = geometry(program.main());
     mouseTo(before.topLeft());  // the top-left corner pixel is cut out
     const QString under = xtool("xdotool", {"getmouselocation", "--shell"});
     QVERIFY2(!under.contains(QStringLiteral("WINDOW=%1").arg(program.main())), qPrintable(under));
     dragBy(before.topLeft(), {60, 40}, 5, false);
+    giveTimeToReact();
     QCOMPARE(geometry(program.main()), before);
 }
 
@@ -117,6 +120,7 @@ void TestMainWindowX11::dragMovesByThePointersDistance()
     QFETCH(int, steps);
     QFETCH(bool, burst);
     Program program;
+    QVERIFY(program.main());
     const QRect before = geometry(program.main());
     dragBy(before.topLeft() + kBackground, by, steps, burst);
     QTRY_COMPARE(geometry(program.main()), before.translated(by));
@@ -136,14 +140,17 @@ void TestMainWindowX11::pressOnControlsNeverDrags()
 {
     QFETCH(QPoint, at);
     Program program;
+    QVERIFY(program.main());
     const QRect before = geometry(program.main());
     dragBy(before.topLeft() + at, {70, 50}, 10, false);
+    giveTimeToReact();
     QCOMPARE(geometry(program.main()), before);
 }
 
 void TestMainWindowX11::iconClickChangesThePanel()
 {
     Program program;
+    QVERIFY(program.main());
     const QRect panel = QRect(192, 56, 225, 200).translated(geometry(program.main()).topLeft());
     const QImage before = screenshot().copy(panel);
     clickAt(program.main(), kImage16);
@@ -153,6 +160,7 @@ void TestMainWindowX11::iconClickChangesThePanel()
 void TestMainWindowX11::pictureButtonShowsListOverMain()
 {
     Program program;
+    QVERIFY(program.main());
     clickAt(program.main(), kListButton);
     const qulonglong list = program.window(kListTitle);
     QVERIFY(list);
@@ -162,6 +170,7 @@ void TestMainWindowX11::pictureButtonShowsListOverMain()
 void TestMainWindowX11::helpButtonShowsHelpCentred()
 {
     Program program;
+    QVERIFY(program.main());
     clickAt(program.main(), kHelpButton);
     const qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
@@ -175,6 +184,7 @@ void TestMainWindowX11::helpButtonShowsHelpCentred()
 void TestMainWindowX11::oneTaskbarEntry()
 {
     Program program;
+    QVERIFY(program.main());
     const auto countEntries = [&] {
         int entries = 0;
         for (const QString &title : {kMainTitle, kListTitle, kHelpTitle}) {
@@ -204,6 +214,7 @@ void TestMainWindowX11::oneTaskbarEntry()
 void TestMainWindowX11::minimisesAndComesBackAsAWhole()
 {
     Program program;
+    QVERIFY(program.main());
     clickAt(program.main(), kListButton);
     const qulonglong list = program.window(kListTitle);
     QVERIFY(list);
@@ -221,6 +232,7 @@ void TestMainWindowX11::minimisesAndComesBackAsAWhole()
 void TestMainWindowX11::closeButtonEndsWithHelpShown()
 {
     Program program;
+    QVERIFY(program.main());
     clickAt(program.main(), kHelpButton);
     QVERIFY(program.window(kHelpTitle));
     clickAt(program.main(), kCloseButton);
@@ -230,6 +242,7 @@ void TestMainWindowX11::closeButtonEndsWithHelpShown()
 void TestMainWindowX11::windowManagerCloseEnds()
 {
     Program program;
+    QVERIFY(program.main());
     clickAt(program.main(), kListButton);
     QVERIFY(program.window(kListTitle));
     xtool("wmctrl", {"-i", "-c", QString::number(program.main())});

@@ -2,6 +2,7 @@
 // shape stays in register with the picture, pictures are smoothed and texts drawn anew.
 #include "XDesktop.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,14 @@ Shown showAt(const QByteArray &factor)
     const QRect where = geometry(program.main());
     // A large window may still be painting: wait until the screen holds still.
     QImage shot = screenshot();
-    for (QImage before; shot != before; shot = screenshot())
+    const QDeadlineTimer deadline(10000);
+    for (QImage before; shot != before; shot = screenshot()) {
+        if (deadline.hasExpired()) {
+            QTest::qFail("the screen did not hold still within 10 s", __FILE__, __LINE__);
+            break;
+        }
         before = shot, QTest::qWait(100);
+    }
     return {shot.copy(where.intersected(shot.rect())), where.size(), shot.pixel(shot.width() - 1, shot.height() - 1)};
 }
 

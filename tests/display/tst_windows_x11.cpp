@@ -13,15 +13,11 @@ const QPoint kListBackground(420, 480);        // bare skin right of the stone l
 const QRect kStoneList(288, 328, 121, 153);    // Memo2
 const QRect kPageArea(4, 28, 329, 201);        // the help window's page area, client-relative
 
-void key(const QString &keys)
+// Keys typed into `window` once it has the keyboard focus.
+void key(qulonglong window, const QString &keys)
 {
+    QVERIFY(awaitFocus(window));
     xtool("xdotool", {"key", "--delay", "30", keys});
-    QTest::qWait(200);
-}
-
-QImage grab(qulonglong window, const QRect &part)
-{
-    return screenshot().copy(part.translated(geometry(window).topLeft()));
 }
 
 // The program's managed windows from bottom to top.
@@ -81,8 +77,8 @@ void TestWindowsX11::listKeepsItsScrollPosition()
     QVERIFY(list);
     const QImage atStart = grab(list, kStoneList);
     clickAt(list, kStoneList.center());
-    key("ctrl+End");
-    const QImage atEnd = grab(list, kStoneList);
+    key(list, "ctrl+End");
+    const QImage atEnd = awaitChange(list, kStoneList, atStart);
     QVERIFY(atEnd != atStart);
     clickAt(list, kCloseButton);
     QTRY_VERIFY(!program.window(kListTitle, 0));
@@ -95,12 +91,13 @@ void TestWindowsX11::listBackgroundDoesNotDrag()
 {
     Program program;
     const qulonglong list = showList(program);
+    QVERIFY(list);
     const QRect before = geometry(list);
     const QPoint from = before.topLeft() + kListBackground;
     xtool("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
                       "mousemove", QString::number(from.x() + 40), QString::number(from.y() + 30),
                       "mousemove", QString::number(from.x() + 90), QString::number(from.y() + 60), "mouseup", "1"});
-    QTest::qWait(300);
+    giveTimeToReact();
     QCOMPARE(geometry(list), before);
 }
 
@@ -139,28 +136,31 @@ void TestWindowsX11::helpFromTheListIsCentredOnTheMainWindowAndAbove()
 void TestWindowsX11::helpKeepsItsPageAndTypedText()
 {
     Program program;
+    QVERIFY(program.main());
     clickAt(program.main(), kHelpButton);
     qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
     const QImage about = grab(help, kPageArea);
-    key("ctrl+Tab");  // "Создатели"
-    const QImage credits = grab(help, kPageArea);
+    key(help, "ctrl+Tab");  // "Создатели"
+    const QImage credits = awaitChange(help, kPageArea, about);
     QVERIFY(credits != about);
     xtool("wmctrl", {"-i", "-c", QString::number(help)});
     QTRY_VERIFY(!program.window(kHelpTitle, 0));
 
     // Shown again from the ingredient list's help button: still on "Создатели".
     const qulonglong list = showList(program);
+    QVERIFY(list);
     clickAt(list, kHelpButton);
     help = program.window(kHelpTitle);
     QVERIFY(help);
     QTRY_COMPARE(grab(help, kPageArea), credits);
 
-    key("ctrl+Tab");  // the guide
+    key(help, "ctrl+Tab");  // the guide
+    const QImage guide = awaitChange(help, kPageArea, credits);
+    QVERIFY(guide != credits);
     clickAt(help, kPageArea.center());
     xtool("xdotool", {"type", "--delay", "20", "zelvika"});
-    QTest::qWait(200);
-    const QImage typed = grab(help, kPageArea);
+    const QImage typed = awaitChange(help, kPageArea, guide);
     xtool("wmctrl", {"-i", "-c", QString::number(help)});
     QTRY_VERIFY(!program.window(kHelpTitle, 0));
     clickAt(program.main(), kHelpButton);

@@ -1,22 +1,12 @@
 // The installed desktop entry, launched as a desktop's menu would: its command starts the
 // program, and the launcher finds the program's windows by the entry's window class.
 #include "Installed.h"
+#include "XDesktop.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
-
-namespace {
-QString xdotool(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-}  // namespace
 
 class TestDesktopLaunchX11 : public QObject
 {
@@ -30,12 +20,11 @@ void TestDesktopLaunchX11::entryStartsTheProgramUnderItsWindowClass()
     const auto entry = desktopEntry();
     const QStringList command = entry.value("Exec").split(' ', Qt::SkipEmptyParts);
     QVERIFY(!command.isEmpty());
-    QProcess program;
+    TestProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", installed("games") + ':' + environment.value("PATH"));
     environment.remove("QT_QPA_PLATFORM");  // as a desktop session starts it
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The shell finds the command on the PATH given to it, as a launcher does.
     program.start(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\""} + command);
     QVERIFY(program.waitForStarted());
@@ -43,10 +32,8 @@ void TestDesktopLaunchX11::entryStartsTheProgramUnderItsWindowClass()
     const QStringList search = {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
                                 "--class", "^" + QRegularExpression::escape(entry.value("StartupWMClass")) + "$"};
     QString found;
-    for (QDeadlineTimer deadline(5000); found.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-        found = xdotool(search);
-    program.kill();
-    program.waitForFinished();
+    for (QDeadlineTimer deadline(30000); found.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        found = xtool(QStringLiteral("xdotool"), search);
     QVERIFY2(!found.isEmpty(), "no window of the program has the entry's window class");
 }
 
