@@ -16,11 +16,6 @@ const QPoint kAboutIcon = kPage + QPoint(8, 14);
 const QPoint kBarePage = kPage + QPoint(4, 30);  // left of the icon, nothing drawn there
 const QPoint kAboutTab(25, 12);
 
-QImage grab(qulonglong window, const QRect &part)
-{
-    return screenshot().copy(part.translated(geometry(window).topLeft()));
-}
-
 qulonglong showList(Program &program)
 {
     clickAt(program.main(), kListButton);
