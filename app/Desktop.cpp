@@ -2,8 +2,6 @@
 
 #include "X11.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QWidget>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,18 +13,15 @@ QMargins frameExtents(QWidget *window)
     xcb_connection_t *connection = x11::connection();
     if (!connection)
         return {};
-    const xcb_atom_t request = x11::atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!x11::wmSupports(connection, request))
-        return {};
+    // The native window first: the round trip below then has it made before another
+    // connection names it.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    x11::askWindowManager(connection, id, request);
+    if (!x11::wmSupports(connection, x11::atom(connection, "_NET_REQUEST_FRAME_EXTENTS")))
+        return {};
     // The window manager answers by setting the property; give it a moment, once.
-    const xcb_atom_t extents = x11::atom(connection, "_NET_FRAME_EXTENTS");
-    for (QDeadlineTimer deadline(500); !deadline.hasExpired(); QThread::msleep(2)) {
-        const auto lrtb = x11::property(connection, id, extents);
-        if (lrtb.size() == 4)
-            return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
-    }
+    const auto lrtb = x11::askAndAwaitProperty(id, "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", 500);
+    if (lrtb.size() == 4)
+        return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
     return {};
 }
 

@@ -18,6 +18,11 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 // The 32-bit values of a window property; empty when it is not set.
 std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name);
 
+// Sends `request` about `window` to the window manager and waits at most `timeoutMs` for it
+// to set the property `name` on the window; returns its 32-bit values, empty when none came.
+std::vector<uint32_t> askAndAwaitProperty(xcb_window_t window, const char *request, const char *name,
+                                          int timeoutMs);
+
 bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint);
 
 // Sends the window manager a request about `window`, as EWMH prescribes.
