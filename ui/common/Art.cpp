@@ -1,5 +1,4 @@
 #include "Art.h"
-#include "Skin.h"
 
 #include <QIcon>
 #include <QImage>
@@ -7,6 +6,7 @@
 #include <QPixmapCache>
 #include <QResource>
 #include <cstdlib>
+#include <optional>
 
 namespace ui {
 
@@ -64,6 +64,42 @@ QPixmap decode(const QString &file, int iconSide)
     }
     return QPixmap::fromImage(std::move(image));
 }
+std::optional<QRgb> keptNeighbour(const QImage &image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint at(x + dx, y + dy);
+            if (image.rect().contains(at) && image.pixel(at) != kSkinKey)
+                return image.pixel(at);
+        }
+    }
+    return std::nullopt;
+}
+
+QPixmap withoutKeyFringe(const QPixmap &picture)
+{
+    const QImage source = picture.toImage().convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage bled = source;
+    bool changed = false;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            if (in[x] != kSkinKey)
+                continue;
+            if (const auto colour = keptNeighbour(source, x, y)) {
+                bled.setPixel(x, y, *colour);
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return picture;
+    QPixmap result = QPixmap::fromImage(bled);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
+}
+
 }  // namespace
 
 QPixmap art(const QString &file, bool forScaling, int iconSide)

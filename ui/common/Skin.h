@@ -1,6 +1,5 @@
 #pragma once
 
-class QPixmap;
 class QWidget;
 
 namespace ui {
@@ -10,10 +9,5 @@ namespace ui {
 // system has no shaped windows the window simply stays a full rectangle. The shape is
 // made once and shared by both skinned windows.
 void applySkinShape(QWidget *window);
-
-// The picture with each aqua pixel next to a kept one painted in that neighbour's colour.
-// A display scaled by a fraction smooths every picture, and smoothing would otherwise
-// blend aqua into the kept edge pixels, which stay on screen as a fringe.
-QPixmap withoutKeyFringe(const QPixmap &picture);
 
 }  // namespace ui
