@@ -1277,15 +1277,8 @@ void avoidKeyColour(QImage &image)
 
 QImage render(const Picture &picture)
 {
-    QImage big(kSize * kScale, kSize * kScale, QImage::Format_RGB32);
-    big.fill(Qt::black);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kScale, kScale);
-        picture.draw(p, picture.look);
-    }
-    QImage small = shrink(big, kScale);
+    QImage small = drawShrunk({kSize, kSize}, kScale, Qt::black,
+                              [&picture](QPainter &p) { picture.draw(p, picture.look); });
     avoidKeyColour(small);
     return small;
 }

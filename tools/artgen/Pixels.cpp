@@ -1,5 +1,6 @@
 #include "Pixels.h"
 
+#include <QPainter>
 #include <array>
 #include <stdexcept>
 
@@ -52,6 +53,19 @@ QImage shrink(const QImage &big, int factor)
         }
     }
     return small;
+}
+
+QImage drawShrunk(QSize size, int factor, const QColor &ground, const std::function<void(QPainter &)> &draw)
+{
+    QImage big(size * factor, QImage::Format_RGB32);
+    big.fill(ground);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(factor, factor);
+        draw(p);
+    }
+    return shrink(big, factor);
 }
 
 QImage straightAlpha(const QImage &premultiplied)

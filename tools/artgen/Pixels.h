@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <functional>
+
+class QPainter;
 
 // Pixel steps in integer arithmetic of our own. Qt picks its conversion and scaling code by
 // processor, and some of it (the return from premultiplied alpha, smooth scaling) rounds
@@ -10,6 +14,10 @@
 // `big` is RGB32 or ARGB32_Premultiplied, its sides whole multiples of `factor`; the result
 // has its format.
 QImage shrink(const QImage &big, int factor);
+
+// A `size` picture drawn `factor` times larger on an opaque `ground`, antialiased, then shrunk
+// (Format_RGB32). The painter is scaled up front, so `draw` works in the small picture's units.
+QImage drawShrunk(QSize size, int factor, const QColor &ground, const std::function<void(QPainter &)> &draw);
 
 // A premultiplied picture with straight alpha (Format_ARGB32): colour * 255 / alpha,
 // rounded to nearest. Fully transparent pixels become transparent black.

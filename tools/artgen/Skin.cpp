@@ -368,22 +368,17 @@ void drawSide(QPainter &p, const std::vector<Band> &bands)
 
 QImage drawFrame()
 {
-    QImage fine(W * Fine, H * Fine, QImage::Format_RGB32);
-    fine.fill(Backing);
-    QPainter p(&fine);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Fine, Fine);
-    const std::vector<Band> bands = rodBands();
-    drawSide(p, bands);
-    p.save();
-    p.translate(W, 0);
-    p.scale(-1, 1);
-    drawSide(p, bands);
-    p.restore();
-    drawTopBanner(p);
-    drawBottomBanner(p);
-    p.end();
-    return shrink(fine, Fine);
+    return drawShrunk({W, H}, Fine, Backing, [](QPainter &p) {
+        const std::vector<Band> bands = rodBands();
+        drawSide(p, bands);
+        p.save();
+        p.translate(W, 0);
+        p.scale(-1, 1);
+        drawSide(p, bands);
+        p.restore();
+        drawTopBanner(p);
+        drawBottomBanner(p);
+    });
 }
 
 // ---- Exact pixels: panel, key margin, and a dark outline along the cut -------------------
@@ -425,17 +420,12 @@ QImage skinBitmap()
 QImage button(const std::function<void(QPainter &)> &symbol)
 {
     constexpr int Scale = 8;
-    QImage fine(12 * Scale, 12 * Scale, QImage::Format_RGB32);
-    fine.fill(Qt::black);
-    QPainter p(&fine);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Scale, Scale);
-    p.setPen(QPen(QBrush(bronzeGradient({0, 0}, {12, 12})), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(0.75, 0.75, 10.5, 10.5), 2.2, 2.2);
-    symbol(p);
-    p.end();
-    return shrink(fine, Scale);
+    return drawShrunk({12, 12}, Scale, Qt::black, [&symbol](QPainter &p) {
+        p.setPen(QPen(QBrush(bronzeGradient({0, 0}, {12, 12})), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(0.75, 0.75, 10.5, 10.5), 2.2, 2.2);
+        symbol(p);
+    });
 }
 
 void drawCross(QPainter &p)
