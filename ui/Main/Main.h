@@ -3,6 +3,7 @@
 #include "PowderCatalogue.h"
 
 #include <QWidget>
+#include <array>
 
 class QLabel;
 namespace ui {
@@ -31,8 +32,14 @@ private:
     void buildFrame();
     void buildShelf();
     void buildPanel();
-    void PowderClick(const QString &iconName);
+    void buildDescription(QWidget *caption);
 
-    ui::TextLabel *display(const char *name) const;
+    // A label of the panel and the text of a row it shows.
+    struct Display {
+        ui::TextLabel *label;
+        std::string_view TPowderEntry::*field;
+    };
+    std::array<Display, 7> m_displays{};
     QLabel *m_descr = nullptr;
+    ui::TextLabel *m_brewTime = nullptr;
 };

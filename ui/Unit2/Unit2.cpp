@@ -10,23 +10,13 @@
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QtMath>
 
 namespace {
-constexpr ui::FontSpec kNumberFont = {11, false};
-
-// Keeps a label centred where the layout centres it, whatever width its font gives the text.
-void centreOn(QWidget *label, double centre)
+// A list box from the layout, filled with its lines and set up as a read-only list.
+QPlainTextEdit *setUpList(QPlainTextEdit *memo, int first, int last)
 {
-    label->move(qFloor(centre - label->width() / 2.0), label->y());
-}
-
-QPlainTextEdit *makeList(QWidget *parent, const char *name, int x, const QStringList &lines)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    memo->setAccessibleName(lines.first());
-    memo->setGeometry(x, 328, 121, 153);
+    const QString heading = memo->toPlainText();
+    memo->setAccessibleName(heading);
     memo->setFont(ui::tahoma(11, true));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, Qt::black);
@@ -38,7 +28,7 @@ QPlainTextEdit *makeList(QWidget *parent, const char *name, int x, const QString
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setPlainText(form2::listText(heading, first, last));
     if (ui::boldByOverstrike(memo->font())) {
         // The stand-in bold's strokes are thin; a hairline outline gives them their weight.
         QTextCursor all(memo->document());
@@ -75,46 +65,24 @@ TForm2::TForm2()
     setAutoFillBackground(true);
     // Creation order is stacking order: skin first, the lists last, above everything.
     buildFixed();
-    buildGrid();
-    buildLinks();
+    ui::buildControls(this, form2::grid(), Qt::black);
+    ui::buildControls(this, form2::links(), Qt::black);
     buildLists();
 }
 
 void TForm2::buildFixed()
 {
-    ui::buildControls(this, unit2::fixedControls(), Qt::black);
+    const ui::Built built = ui::buildControls(this, form2::fixedControls(), Qt::black);
     ui::applySkinShape(this);
-    centreOn(findChild<QWidget *>(QStringLiteral("Label1")), unit2::kTitleCentre);
-    connect(findChild<ui::Picture *>(QStringLiteral("Image40")), &ui::Picture::clicked, this,
-            &TForm2::Image40Click);
-    connect(findChild<ui::Picture *>(QStringLiteral("Image56")), &ui::Picture::clicked, this,
-            &TForm2::Image56Click);
-}
-
-void TForm2::buildGrid()
-{
-    // Each number label after its picture, so that "15" is drawn over the edge of picture 15.
-    for (const unit2::GridEntry &e : unit2::grid()) {
-        const QByteArray file = QStringLiteral("ingredients/%1.jpg").arg(e.number, 2, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray line = unit2::listLine(e).toUtf8();  // a screen reader names it as the list does
-        const QByteArray number = QByteArray::number(e.number);
-        ui::buildControl(this, {.kind = ui::Kind::Picture, .name = e.picture, .x = e.pictureX, .y = e.pictureY,
-                                .picture = file.constData(), .accessibleName = line.constData()}, Qt::black);
-        ui::buildControl(this, {.kind = ui::Kind::Label, .name = e.label, .x = e.labelX, .y = e.labelY,
-                                .font = kNumberFont, .text = number.constData()}, Qt::black);
-    }
-}
-
-void TForm2::buildLinks()
-{
-    for (const ui::ControlSpec &row : unit2::links())
-        centreOn(ui::buildControl(this, row, Qt::black), unit2::kLinksCentre);
+    connect(built.get<ui::Picture>("Image40"), &ui::Picture::clicked, this, &QWidget::close);
+    connect(built.get<ui::Picture>("Image56"), &ui::Picture::clicked, this, &TForm2::helpRequested);
 }
 
 void TForm2::buildLists()
 {
-    m_memo1 = makeList(this, "Memo1", 32, unit2::listLines("Цветы и Травы:", 1, 15));
-    QPlainTextEdit *memo2 = makeList(this, "Memo2", 288, unit2::listLines("Камни:", 16, 47));
+    const ui::Built built = ui::buildControls(this, form2::lists(), Qt::black);
+    m_memo1 = setUpList(built.get<QPlainTextEdit>("Memo1"), 1, 15);
+    QPlainTextEdit *memo2 = setUpList(built.get<QPlainTextEdit>("Memo2"), 16, 47);
     setTabOrder(m_memo1, memo2);
 }
 
@@ -123,14 +91,4 @@ void TForm2::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
         m_memo1->setFocus(Qt::ActiveWindowFocusReason);
     QWidget::changeEvent(event);
-}
-
-void TForm2::Image40Click()
-{
-    close();
-}
-
-void TForm2::Image56Click()
-{
-    emit helpRequested();
 }

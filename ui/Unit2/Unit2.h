@@ -20,11 +20,7 @@ protected:
 
 private:
     void buildFixed();
-    void buildGrid();
-    void buildLinks();
     void buildLists();
-    void Image40Click();
-    void Image56Click();
 
     QPlainTextEdit *m_memo1 = nullptr;
 };

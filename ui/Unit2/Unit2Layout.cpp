@@ -1,16 +1,31 @@
 #include "Unit2Layout.h"
 
+#include <array>
+
 using ui::ControlSpec;
+using ui::Align;
 using ui::Kind;
 
-namespace unit2 {
+namespace form2 {
 
 namespace {
 constexpr QRgb kSilver = qRgb(192, 192, 192);
 constexpr ui::FontSpec kRegular11 = {11, false};
 constexpr ui::FontSpec kBold11 = {11, true};
-constexpr ui::FontSpec kLink11 = {11, true, true};
 
+// One numbered ingredient: its name in the lists, its picture and its number label.
+struct GridEntry {
+    int number;
+    const char *name;
+    const char *picture;
+    int pictureX;
+    int pictureY;
+    const char *label;
+    int labelX;
+    int labelY;
+};
+
+// In number order.
 constexpr GridEntry kGrid[] = {
     {1, "Ферегона", "Image11", 32, 64, "Label11", 24, 80},
     {2, "Целеста", "Image10", 32, 96, "Label14", 24, 112},
@@ -61,12 +76,13 @@ constexpr GridEntry kGrid[] = {
     {47, "Галеонат", "Image50", 288, 288, "Label64", 272, 307},
 };
 
-// Right-aligned names keep their right edge (left + width of the drawn text).
+// The title is centred in its box; the names of the metals and finishing powders are right-aligned
+// on x, their right edge.
 constexpr ControlSpec kFixed[] = {
     {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp"},
     {.kind = Kind::Picture, .name = "Image56", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},
     {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},
-    {.kind = Kind::Label, .name = "Label1", .x = 133, .y = 25, .font = {13, true}, .color = kSilver, .text = "~СПИСОК ИНГРИДИЕНТОВ~"},
+    {.kind = Kind::Label, .name = "Label1", .x = 133, .y = 25, .width = 175, .align = Align::Centre, .font = {13, true}, .color = kSilver, .text = "~СПИСОК ИНГРИДИЕНТОВ~"},
     {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 48, .font = kBold11, .text = "Цветы - Травы"},
     {.kind = Kind::Label, .name = "Label3", .x = 160, .y = 48, .font = kBold11, .text = "Полезные Ископаемые"},
     {.kind = Kind::Label, .name = "Label4", .x = 352, .y = 48, .font = kBold11, .text = "Металлы"},
@@ -74,63 +90,116 @@ constexpr ControlSpec kFixed[] = {
     {.kind = Kind::Label, .name = "Label6", .x = 352, .y = 245, .font = kBold11, .text = "порошки"},
 
     {.kind = Kind::Picture, .name = "Image51", .x = 380, .y = 64, .picture = "ingredients/metal-gold.jpg", .accessibleName = "Золото"},
-    {.kind = Kind::Label, .name = "Label54", .x = 339, .y = 72, .font = kRegular11, .text = "Золото", .rightEdge = 375},
+    {.kind = Kind::Label, .name = "Label54", .x = 375, .y = 72, .align = Align::Right, .font = kRegular11, .text = "Золото"},
     {.kind = Kind::Picture, .name = "Image52", .x = 380, .y = 96, .picture = "ingredients/metal-silver.jpg", .accessibleName = "Серебро"},
-    {.kind = Kind::Label, .name = "Label55", .x = 332, .y = 104, .font = kRegular11, .text = "Серебро", .rightEdge = 375},
+    {.kind = Kind::Label, .name = "Label55", .x = 375, .y = 104, .align = Align::Right, .font = kRegular11, .text = "Серебро"},
     {.kind = Kind::Picture, .name = "Image53", .x = 380, .y = 128, .picture = "ingredients/metal-copper.jpg", .accessibleName = "Медь"},
-    {.kind = Kind::Label, .name = "Label56", .x = 348, .y = 138, .font = kRegular11, .text = "Медь", .rightEdge = 375},
+    {.kind = Kind::Label, .name = "Label56", .x = 375, .y = 138, .align = Align::Right, .font = kRegular11, .text = "Медь"},
     {.kind = Kind::Picture, .name = "Image54", .x = 380, .y = 160, .picture = "ingredients/metal-iron.jpg", .accessibleName = "Железо"},
-    {.kind = Kind::Label, .name = "Label57", .x = 336, .y = 170, .font = kRegular11, .text = "Железо", .rightEdge = 375},
+    {.kind = Kind::Label, .name = "Label57", .x = 375, .y = 170, .align = Align::Right, .font = kRegular11, .text = "Железо"},
     {.kind = Kind::Picture, .name = "Image55", .x = 380, .y = 192, .picture = "ingredients/metal-aluminium.jpg", .accessibleName = "Алюминий"},
-    {.kind = Kind::Label, .name = "Label58", .x = 322, .y = 203, .font = kRegular11, .text = "Алюминий", .rightEdge = 374},
+    {.kind = Kind::Label, .name = "Label58", .x = 374, .y = 203, .align = Align::Right, .font = kRegular11, .text = "Алюминий"},
 
     {.kind = Kind::Picture, .name = "Image58", .x = 333, .y = 264, .picture = "ingredients/amilus.jpg", .accessibleName = "Амилус"},
-    {.kind = Kind::Label, .name = "Label60", .x = 332, .y = 299, .font = kRegular11, .text = "Амилус", .rightEdge = 368},
+    {.kind = Kind::Label, .name = "Label60", .x = 368, .y = 299, .align = Align::Right, .font = kRegular11, .text = "Амилус"},
     {.kind = Kind::Picture, .name = "Image59", .x = 389, .y = 264, .picture = "ingredients/final.jpg", .accessibleName = "Файналь"},
-    {.kind = Kind::Label, .name = "Label59", .x = 384, .y = 299, .font = kRegular11, .text = "Файналь", .rightEdge = 428},
+    {.kind = Kind::Label, .name = "Label59", .x = 428, .y = 299, .align = Align::Right, .font = kRegular11, .text = "Файналь"},
 };
 
 // The addresses are placeholders under reserved example domains, not real sites.
-// x is where the label starts before it is centred.
+// Each is centred on x 222, in the box of the widest.
 constexpr ControlSpec kLinks[] = {
-    {.kind = Kind::Label, .name = "Label65", .x = 170, .y = 328, .font = kBold11, .text = "MMORPG \"Сфера\"",
+    {.kind = Kind::Label, .name = "Label65", .x = 170, .y = 328, .width = 104, .align = Align::Centre, .font = kBold11, .text = "MMORPG \"Сфера\"",
      .tooltip = "Официальный сайт первой Русской Онлайновой РПГ - \"Сфера\""},
-    {.kind = Kind::Label, .name = "Label66", .x = 170, .y = 341, .font = kLink11, .text = "www.sfera.example",
+    {.kind = Kind::Link, .name = "Label66", .x = 170, .y = 341, .width = 104, .align = Align::Centre, .font = kBold11, .text = "www.sfera.example",
      .tooltip = "HTTP://WWW.SFERA.EXAMPLE"},
-    {.kind = Kind::Label, .name = "Label9", .x = 170, .y = 368, .font = kBold11, .text = "Травники",
+    {.kind = Kind::Label, .name = "Label9", .x = 170, .y = 368, .width = 104, .align = Align::Centre, .font = kBold11, .text = "Травники",
      .tooltip = "Клан \"Травники\""},
-    {.kind = Kind::Label, .name = "Label7", .x = 170, .y = 381, .font = kLink11, .text = "travniki.example.org",
+    {.kind = Kind::Link, .name = "Label7", .x = 170, .y = 381, .width = 104, .align = Align::Centre, .font = kBold11, .text = "travniki.example.org",
      .tooltip = "HTTP://TRAVNIKI.EXAMPLE.ORG"},
-    {.kind = Kind::Label, .name = "Label8", .x = 170, .y = 408, .font = kBold11, .text = "Алхимики в Сфере",
+    {.kind = Kind::Label, .name = "Label8", .x = 170, .y = 408, .width = 104, .align = Align::Centre, .font = kBold11, .text = "Алхимики в Сфере",
      .tooltip = "\"Алхимики\" - клан мастеров зельеварения"},
-    {.kind = Kind::Label, .name = "Label10", .x = 170, .y = 421, .font = kLink11, .text = "alhimiki.example.org",
+    {.kind = Kind::Link, .name = "Label10", .x = 170, .y = 421, .width = 104, .align = Align::Centre, .font = kBold11, .text = "alhimiki.example.org",
      .tooltip = "HTTP://ALHIMIKI.EXAMPLE.ORG"},
-    {.kind = Kind::Label, .name = "Label67", .x = 170, .y = 448, .font = kBold11, .text = "Стражи Рассвета",
+    {.kind = Kind::Label, .name = "Label67", .x = 170, .y = 448, .width = 104, .align = Align::Centre, .font = kBold11, .text = "Стражи Рассвета",
      .tooltip = "\"Стражи\" - клан, что первым встал на защиту Сферы от Тьмы."},
-    {.kind = Kind::Label, .name = "Label68", .x = 170, .y = 462, .font = kLink11, .text = "strazhi.example.org",
+    {.kind = Kind::Link, .name = "Label68", .x = 170, .y = 462, .width = 104, .align = Align::Centre, .font = kBold11, .text = "strazhi.example.org",
      .tooltip = "HTTP://STRAZHI.EXAMPLE.ORG"},
+};
+
+// A grid entry's texts, spelt out when the program is compiled: its number, its picture's
+// file and the line of the lists that names it.
+struct GridTexts {
+    char number[3] = {};
+    char file[24] = {};
+    char line[48] = {};
+};
+
+constexpr char *append(char *to, const char *text)
+{
+    while (*text)
+        *to++ = *text++;
+    return to;
+}
+
+constexpr GridTexts gridTexts(const GridEntry &entry)
+{
+    GridTexts texts;
+    char *digit = texts.number;
+    if (entry.number >= 10)
+        *digit++ = char('0' + entry.number / 10);
+    *digit = char('0' + entry.number % 10);
+    const char twoDigits[] = {char('0' + entry.number / 10), char('0' + entry.number % 10), 0};
+    append(append(append(texts.file, "ingredients/"), twoDigits), ".jpg");
+    append(append(append(texts.line, texts.number), ") "), entry.name);
+    return texts;
+}
+
+constexpr auto kGridTexts = [] {
+    std::array<GridTexts, std::size(kGrid)> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = gridTexts(kGrid[i]);
+    return texts;
+}();
+
+// Each number label after its picture, so that "15" is drawn over the edge of picture 15.
+// A screen reader names a picture as the list does.
+constexpr auto kGridControls = [] {
+    std::array<ControlSpec, 2 * std::size(kGrid)> rows{};
+    for (std::size_t i = 0; i < std::size(kGrid); ++i) {
+        const GridEntry &e = kGrid[i];
+        rows[2 * i] = {.kind = Kind::Picture, .name = e.picture, .x = e.pictureX, .y = e.pictureY,
+                       .picture = kGridTexts[i].file, .accessibleName = kGridTexts[i].line};
+        rows[2 * i + 1] = {.kind = Kind::Label, .name = e.label, .x = e.labelX, .y = e.labelY,
+                           .font = kRegular11, .text = kGridTexts[i].number};
+    }
+    return rows;
+}();
+
+// Above all pictures and labels; their lines are the grid's.
+constexpr ControlSpec kLists[] = {
+    {.kind = Kind::TextBox, .name = "Memo1", .x = 32, .y = 328, .width = 121, .height = 153, .text = "Цветы и Травы:"},
+    {.kind = Kind::TextBox, .name = "Memo2", .x = 288, .y = 328, .width = 121, .height = 153, .text = "Камни:"},
 };
 }  // namespace
 
-std::span<const GridEntry> grid() { return kGrid; }
-
 std::span<const ControlSpec> fixedControls() { return kFixed; }
+
+std::span<const ControlSpec> grid() { return kGridControls; }
 
 std::span<const ControlSpec> links() { return kLinks; }
 
-QStringList listLines(const char *heading, int first, int last)
+std::span<const ControlSpec> lists() { return kLists; }
+
+QString listText(const QString &heading, int first, int last)
 {
-    QStringList lines{QString::fromUtf8(heading)};
-    for (const GridEntry &entry : kGrid) {
-        if (entry.number >= first && entry.number <= last)
-            lines << listLine(entry);
+    QStringList lines{heading};
+    for (std::size_t i = 0; i < std::size(kGrid); ++i) {
+        if (kGrid[i].number >= first && kGrid[i].number <= last)
+            lines << QString::fromUtf8(kGridTexts[i].line);
     }
-    return lines;
+    return lines.join(QLatin1Char('\n'));
 }
 
-QString listLine(const GridEntry &entry)
-{
-    return QStringLiteral("%1) %2").arg(entry.number).arg(QString::fromUtf8(entry.name));
-}
+}  // namespace form2
 
-}  // namespace unit2

@@ -5,42 +5,98 @@
 #include "Picture.h"
 #include "TextLabel.h"
 
-#include <QHash>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtMath>
 
 namespace ui {
 
 namespace {
-QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
+// Tahoma draws these blanks 3 px wide on the screen the pages were laid out for; a
+// substitute's wider blanks would run the rules into the portrait and off the page.
+QFont ruleFont()
+{
+    QFont font = tahoma(11);
+    font.setWordSpacing(3 - QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+    return font;
+}
+
+QFont labelFont(const ControlSpec &row)
 {
     const FontSpec &f = row.font;
-    auto *label = new TextLabel(parent, tahoma(f.px, f.bold, f.underline), QColor(row.color), background);
-    if (row.rightEdge > 0) {
-        label->move(row.rightEdge, row.y);
-        label->setRightAligned(true);
-    } else {
-        label->move(row.x, row.y);
+    switch (row.kind) {
+    case Kind::Link:
+        return tahoma(f.px, f.bold, true);
+    case Kind::Rule:
+        return ruleFont();
+    default:
+        return tahoma(f.px, f.bold, f.underline);
     }
+}
+
+QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
+{
+    auto *label = new TextLabel(parent, labelFont(row), QColor(row.color), background);
+    label->move(row.x, row.y);
+    label->setRightAligned(row.align == Align::Right);
     label->setText(QString::fromUtf8(row.text));
+    if (row.align == Align::Centre)
+        label->move(row.x + qFloor((row.width - label->width()) / 2.0), row.y);
+    if (row.kind == Kind::Rule)
+        label->setAccessibleName(label->text());
     return label;
+}
+
+QWidget *makeTextBox(QWidget *parent, const ControlSpec &row)
+{
+    auto *box = new QPlainTextEdit(QString::fromUtf8(row.text), parent);
+    box->setGeometry(row.x, row.y, row.width, row.height);
+    return box;
+}
+
+QWidget *makePage(QWidget *parent, const ControlSpec &row)
+{
+    auto *page = new QWidget;
+    qobject_cast<QTabWidget *>(parent)->addTab(page, QString::fromUtf8(row.text));
+    return page;
 }
 
 QWidget *makePicture(QWidget *parent, const ControlSpec &row)
 {
-    auto *picture = new Picture(parent, QString::fromUtf8(row.picture));
+    auto *picture = new Picture(parent, QString::fromUtf8(row.picture), row.kind == Kind::Icon ? row.width : 0);
     picture->move(row.x, row.y);
     return picture;
+}
+
+QWidget *make(QWidget *parent, const ControlSpec &row, QColor labelBackground)
+{
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::Link:
+    case Kind::Rule:
+        return makeLabel(parent, row, labelBackground);
+    case Kind::TextBox:
+        return makeTextBox(parent, row);
+    case Kind::TabPage:
+        return makePage(parent, row);
+    case Kind::Picture:
+    case Kind::Icon:
+        break;
+    }
+    return makePicture(parent, row);
 }
 }  // namespace
 
 QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackground)
 {
-    QWidget *widget = row.kind == Kind::Label ? makeLabel(parent, row, labelBackground)
-                                               : makePicture(parent, row);
+    QWidget *widget = make(parent, row, labelBackground);
     widget->setObjectName(QString::fromLatin1(row.name));
     if (*row.tooltip)
         widget->setToolTip(QString::fromUtf8(row.tooltip));
     // A label is named by whatever text it shows at the time.
-    for (const char *name : {row.accessibleName, row.kind == Kind::Label ? "" : row.tooltip}) {
+    const bool isPicture = row.kind == Kind::Picture || row.kind == Kind::Icon;
+    for (const char *name : {row.accessibleName, isPicture ? row.tooltip : ""}) {
         if (*name) {
             widget->setAccessibleName(QString::fromUtf8(name));
             break;
@@ -49,15 +105,16 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackg
     return widget;
 }
 
-void buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground)
+Built buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground)
 {
-    QHash<QByteArrayView, QWidget *> built;
+    Built built;
     for (const ControlSpec &row : rows) {
         QWidget *widget = buildControl(parent, row, labelBackground);
         if (*row.caption)
-            setCaption(widget, built.value(row.caption));
+            setCaption(widget, built.get(row.caption));
         built.insert(row.name, widget);
     }
+    return built;
 }
 
 }  // namespace ui
