@@ -41,12 +41,13 @@ void TForm1::buildFrame()
 void TForm1::buildShelf()
 {
     ui::buildControls(this, form1::headers(), Qt::black);
+    const ui::Built built = ui::buildControls(this, form1::shelf(), Qt::black);
     for (const ui::ControlSpec &row : form1::shelf()) {
-        QWidget *icon = ui::buildControl(this, row, Qt::black);
+        auto *icon = built.get<ui::Picture>(row.name);
         const TPowderEntry *entry = FindByIcon(row.name);
         if (entry)
             icon->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));
-        connect(static_cast<ui::Picture *>(icon), &ui::Picture::clicked, this, [this, entry] {
+        connect(icon, &ui::Picture::clicked, this, [this, entry] {
             if (entry)
                 ShowPowder(*entry);
         });
