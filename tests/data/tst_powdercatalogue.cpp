@@ -1,3 +1,4 @@
+#include "../common/GoldenPowders.h"
 #include "PowderCatalogue.h"
 
 #include <QHash>
@@ -91,6 +92,8 @@ private slots:
     void valueRows();
     void valueSet_data();
     void valueSet();
+    void rowMatchesTheGoldenTable_data();
+    void rowMatchesTheGoldenTable();
     void entriesAreWellFormed();
     void everyEntryIsFoundByItsIcon();
 };
@@ -405,6 +408,28 @@ void TestPowderCatalogue::valueSet()
     for (const TPowderEntry& entry : Entries())
         used << text(entry.*member);
     QCOMPARE(used, QSet<QString>(values.cbegin(), values.cend()));
+}
+
+void TestPowderCatalogue::rowMatchesTheGoldenTable_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= int(std::size(kGoldenPowders)); ++row)
+        QTest::addRow("row %d, %s", row, kGoldenPowders[row - 1].icon) << row;
+}
+
+// The catalogue in the golden table's order, each text exactly as typed there.
+void TestPowderCatalogue::rowMatchesTheGoldenTable()
+{
+    QFETCH(int, row);
+    QCOMPARE(Entries().size(), std::size(kGoldenPowders));
+    const TPowderEntry &entry = Entries()[row - 1];
+    const GoldenPowder &golden = kGoldenPowders[row - 1];
+    QCOMPARE(text(entry.IconName), QString::fromLatin1(golden.icon));
+    const Field shown[] = {&TPowderEntry::Name,  &TPowderEntry::Degree,      &TPowderEntry::Element,
+                           &TPowderEntry::Stone, &TPowderEntry::Herb,        &TPowderEntry::Metal,
+                           &TPowderEntry::Finisher, &TPowderEntry::Description, &TPowderEntry::BrewTime};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(text(entry.*shown[i]), QString::fromUtf8(golden.texts[i]));
 }
 
 void TestPowderCatalogue::entriesAreWellFormed()

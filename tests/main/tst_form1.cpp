@@ -1,3 +1,4 @@
+#include "../common/GoldenPowders.h"
 #include "Accessible.h"
 #include "Fonts.h"
 #include "Main.h"
@@ -6,12 +7,10 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
+#include <QWheelEvent>
 #include <QTest>
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // One pointer event as the window system would deliver it: to `target`, at a point of
 // the screen, the widget-relative position following from where the window is now.
 struct Step {
@@ -38,6 +37,7 @@ private slots:
     void startTexts();
     void clickShowsRow_data();
     void clickShowsRow();
+    void labelsFitTheirTexts_data();
     void labelsFitTheirTexts();
     void shrinkingLeavesNoTrace();
     void descriptionBoxKeepsItsSize();
@@ -84,33 +84,68 @@ void TestForm1::startTexts()
 
 void TestForm1::clickShowsRow_data()
 {
-    QTest::addColumn<QString>("icon");
-    for (const TPowderEntry &entry : Entries())
-        QTest::newRow(entry.IconName.data()) << qs(entry.IconName);
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QStringList>("texts");
+    for (const GoldenPowder &powder : kGoldenPowders) {
+        QStringList texts;
+        for (const char *shown : powder.texts)
+            texts << QString::fromUtf8(shown);
+        QTest::newRow(powder.icon) << QByteArray(powder.icon) << texts;
+    }
 }
 
 void TestForm1::clickShowsRow()
 {
-    QFETCH(QString, icon);
-    const TPowderEntry *entry = FindByIcon(icon.toStdString());
-    click(icon.toLatin1().constData());
-    const std::string_view expected[] = {entry->Name, entry->Degree, entry->Element, entry->Stone, entry->Herb,
-                                         entry->Metal, entry->Finisher, entry->Description, entry->BrewTime};
+    QFETCH(QByteArray, icon);
+    QFETCH(QStringList, texts);
+    click(icon.constData());
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(text(kDisplays[i]), qs(expected[i]));
+        QCOMPARE(text(kDisplays[i]), texts[i]);
 }
 
+// The columns of a label's picture that hold any letter's ink, white on its black ground.
+static QList<bool> inkColumns(QWidget *label)
+{
+    const QImage image = label->grab().toImage();
+    QList<bool> ink(image.width(), false);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height() && !ink[x]; ++y)
+            ink[x] = qGray(image.pixel(x, y)) > 128;
+    return ink;
+}
+
+void TestForm1::labelsFitTheirTexts_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("minGap");  // the widest run of blank columns between letters
+    // Row 13: the runs of spaces take their full width, so the second name of each pair stands
+    // well apart from the first.
+    QTest::newRow("two degrees") << QByteArray("IngrStepen") << 1;
+    QTest::newRow("18 spaces") << QByteArray("Ingr1") << 18 * 3;
+    QTest::newRow("21 spaces") << QByteArray("Ingr2") << 21 * 3;
+    QTest::newRow("22 spaces") << QByteArray("Ingr3") << 22 * 3;
+}
+
+// Each label is as wide as what it shows: ink starts at its left edge and ends at its right,
+// nothing cut off and no blank strip left over.
 void TestForm1::labelsFitTheirTexts()
 {
-    click("Image16");  // row 13: runs of spaces must take their full width
-    for (const char *name : {"IngrStepen", "Ingr1", "Ingr2", "Ingr3"}) {
-        auto *label = m_form->findChild<ui::TextLabel *>(name);
-        QCOMPARE(label->width(), qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
-        QCOMPARE(label->height(), 16);
+    QFETCH(QByteArray, name);
+    QFETCH(int, minGap);
+    click("Image16");
+    auto *label = m_form->findChild<ui::TextLabel *>(name);
+    QCOMPARE(label->height(), 16);
+    const QList<bool> ink = inkColumns(label);
+    const qsizetype first = ink.indexOf(true);
+    const qsizetype last = ink.lastIndexOf(true);
+    QVERIFY2(first >= 0 && first <= 2, qPrintable(QString::number(first)));
+    QVERIFY2(last >= ink.size() - 4, qPrintable(QStringLiteral("%1 of %2").arg(last).arg(ink.size())));
+    int gap = 0, widest = 0;
+    for (qsizetype x = first; x <= last; ++x) {
+        gap = ink[x] ? 0 : gap + 1;
+        widest = qMax(widest, gap);
     }
-    const auto *stone = m_form->findChild<ui::TextLabel *>("Ingr1");
-    QCOMPARE(stone->text(), QStringLiteral("Бирюза") + QString(18, u' ') + QStringLiteral("Чатлит"));
-    QCOMPARE(stone->pos(), QPoint(248, 183));
+    QVERIFY2(widest >= minGap, qPrintable(QString::number(widest)));
 }
 
 void TestForm1::shrinkingLeavesNoTrace()
@@ -130,15 +165,27 @@ void TestForm1::shrinkingLeavesNoTrace()
     QCOMPARE(afterShrink, fresh.grab().toImage());
 }
 
+// The longest description is cut off at the box's bottom edge: nothing below the box
+// changes, and neither the wheel nor the keyboard scrolls it.
 void TestForm1::descriptionBoxKeepsItsSize()
 {
     auto *descr = m_form->findChild<QLabel *>("Descr");
+    const QRect below(descr->x(), descr->geometry().bottom() + 1, descr->width(), 40);
+    const QImage before = m_form->grab(below).toImage();
     for (const char *icon : {"Image14", "Image16", "Image24"}) {
         click(icon);
         QCOMPARE(descr->geometry(), QRect(192, 304, 225, 81));
     }
-    QVERIFY(!descr->isEnabled());
-    QVERIFY(descr->findChildren<QScrollArea *>().isEmpty());
+    click("Image14");  // the longest description
+    QCOMPARE(m_form->grab(below).toImage(), before);
+    const QImage shown = descr->grab().toImage();
+    QWheelEvent wheel(QPointF(100, 40), descr->mapToGlobal(QPointF(100, 40)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(descr, &wheel);
+    QTest::keyClick(descr, Qt::Key_PageDown);
+    QTest::keyClick(descr, Qt::Key_End);
+    QApplication::processEvents();
+    QCOMPARE(descr->grab().toImage(), shown);
 }
 
 void TestForm1::nothingTakesFocusOnlyVialsAndCloseHaveTooltips()

@@ -1,7 +1,7 @@
 // The program's whole life in one process, for valgrind: start, click all 35 powder icons,
 // open and close the ingredient list and the help window, then quit with the close button.
+#include "../common/GoldenPowders.h"
 #include "Fonts.h"
-#include "PowderCatalogue.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -20,8 +20,8 @@ void clickControl(QWidget &window, const QString &name)
 
 void walk(app::WindowSet &windows)
 {
-    for (const TPowderEntry &entry : Entries())
-        clickControl(windows.Form1, QString::fromUtf8(entry.IconName.data(), qsizetype(entry.IconName.size())));
+    for (const GoldenPowder &powder : kGoldenPowders)
+        clickControl(windows.Form1, QString::fromLatin1(powder.icon));
     clickControl(windows.Form1, QStringLiteral("Image44"));
     clickControl(windows.Form2, QStringLiteral("Image40"));
     clickControl(windows.Form1, QStringLiteral("Image25"));

@@ -2,8 +2,8 @@
 // clicks, drags of every button, wheel turns, key presses, the other windows shown and
 // hidden. Afterwards the windows must still be sound and memory must not have grown.
 // The test command replays one fixed stream; ZELVIKA_RANDOM_SEED=<seed> runs another.
+#include "../common/GoldenPowders.h"
 #include "Fonts.h"
-#include "PowderCatalogue.h"
 #include "TextLabel.h"
 #include "WindowSet.h"
 
@@ -47,12 +47,12 @@ long residentKiB()
     return pages.value(1).toLong() * sysconf(_SC_PAGESIZE) / 1024;
 }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-QStringList rowTexts(const TPowderEntry &e)
+QStringList rowTexts(const GoldenPowder &powder)
 {
-    return {text(e.Name),  text(e.Degree), text(e.Element),     text(e.Stone),   text(e.Herb),
-            text(e.Metal), text(e.Finisher), text(e.Description), text(e.BrewTime)};
+    QStringList texts;
+    for (const char *shown : powder.texts)
+        texts << QString::fromUtf8(shown);
+    return texts;
 }
 
 QStringList panelTexts(const TForm1 &form)
@@ -291,8 +291,7 @@ void TestRandomUse::windowsSurviveRandomUse()
 
     const QStringList shown = panelTexts(windows.Form1);
     QCOMPARE(shown.size(), 9);
-    const auto rows = Entries();
-    const bool oneRow = std::any_of(rows.begin(), rows.end(), [&](const TPowderEntry &e) { return rowTexts(e) == shown; });
+    const bool oneRow = std::ranges::any_of(kGoldenPowders, [&](const GoldenPowder &p) { return rowTexts(p) == shown; });
     QVERIFY2(shown == startTexts || oneRow, qPrintable(shown.join(QLatin1String(" | "))));
 
 #if defined(__SANITIZE_ADDRESS__)
