@@ -107,7 +107,7 @@ constexpr ControlSpec kFixed[] = {
 };
 
 // The addresses are placeholders under reserved example domains, not real sites.
-// Each is centred on x 222, in the box of the widest.
+// Each is centred on x 222, in the box from x 170 to 274.
 constexpr ControlSpec kLinks[] = {
     {.kind = Kind::Label, .name = "Label65", .x = 170, .y = 328, .width = 104, .align = Align::Centre, .font = kBold11, .text = "MMORPG \"Сфера\"",
      .tooltip = "Официальный сайт первой Русской Онлайновой РПГ - \"Сфера\""},
@@ -127,8 +127,9 @@ constexpr ControlSpec kLinks[] = {
      .tooltip = "HTTP://STRAZHI.EXAMPLE.ORG"},
 };
 
-// A grid entry's texts, spelt out when the program is compiled: its number, its picture's
-// file and the line of the lists that names it.
+// A grid entry's texts, spelt out when the program is compiled (a name too long for its
+// buffer stops the compiler): its number, its picture's file and the line of the lists that
+// names it.
 struct GridTexts {
     char number[3] = {};
     char file[24] = {};
@@ -144,12 +145,9 @@ constexpr char *append(char *to, const char *text)
 
 constexpr GridTexts gridTexts(const GridEntry &entry)
 {
-    GridTexts texts;
-    char *digit = texts.number;
-    if (entry.number >= 10)
-        *digit++ = char('0' + entry.number / 10);
-    *digit = char('0' + entry.number % 10);
     const char twoDigits[] = {char('0' + entry.number / 10), char('0' + entry.number % 10), 0};
+    GridTexts texts;
+    append(texts.number, entry.number < 10 ? twoDigits + 1 : twoDigits);
     append(append(append(texts.file, "ingredients/"), twoDigits), ".jpg");
     append(append(append(texts.line, texts.number), ") "), entry.name);
     return texts;
