@@ -111,7 +111,10 @@ void TestMainWindowX11::dragMovesByThePointersDistance_data()
     QTest::newRow("slow") << QPoint(200, 120) << 20 << false;
     QTest::newRow("fast, many small moves in one burst") << QPoint(200, 120) << 100 << true;
     QTest::newRow("up and left") << QPoint(-150, -90) << 30 << true;
-    QTest::newRow("past the screen's left and top edges") << QPoint(-600, -400) << 60 << true;
+    // At a hand's pace: a window manager that keeps windows on the screen (metacity) lets
+    // only its own moves take one past the edges, and takes over the drag while the button
+    // is still held, which a burst that is over before the program reads it never is.
+    QTest::newRow("past the screen's left and top edges") << QPoint(-600, -400) << 60 << false;
 }
 
 void TestMainWindowX11::dragMovesByThePointersDistance()

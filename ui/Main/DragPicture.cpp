@@ -1,5 +1,7 @@
 #include "DragPicture.h"
 
+#include "X11.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -7,11 +9,22 @@
 DragPicture::DragPicture(QWidget *parent, const QString &file) : ui::Picture(parent, file)
 {
     setMouseTracking(true);  // moves over the picture count even with no button held
+    window()->installEventFilter(this);
+}
+
+bool DragPicture::eventFilter(QObject *watched, QEvent *event)
+{
+    // Spontaneous moves are where the window system reports the window, as opposed to the
+    // ones Qt sends at once for a move asked of it.
+    if (m_drag.dragging == 1 && event->type() == QEvent::Move && event->spontaneous())
+        windowPlaced(static_cast<QMoveEvent *>(event)->pos());
+    return ui::Picture::eventFilter(watched, event);
 }
 
 void DragPicture::mousePressEvent(QMouseEvent *event)
 {
     m_drag = {event->position().toPoint().x(), event->position().toPoint().y(), 1};
+    m_asked.clear();
     // Wayland lets no client place its own windows: the compositor does the move there.
     if (QGuiApplication::platformName() == QLatin1String("wayland") && window()->windowHandle())
         window()->windowHandle()->startSystemMove();
@@ -29,12 +42,54 @@ void DragPicture::mouseMoveEvent(QMouseEvent *event)
     // From the pointer's place on the screen, not by adding to the current position: the
     // window manager may apply a move after later pointer events are already queued.
     const QPoint pointer = event->globalPosition().toPoint();
-    QWidget *form = window();
-    form->move(pointer.x() - m_drag.anchorX, form->y());
-    form->move(form->x(), pointer.y() - m_drag.anchorY);
+    moveWindow({pointer.x() - m_drag.anchorX, window()->y()});
+    moveWindow({window()->x(), pointer.y() - m_drag.anchorY});
 }
 
 void DragPicture::mouseReleaseEvent(QMouseEvent *)
 {
     m_drag.dragging = 0;
+}
+
+void DragPicture::moveWindow(QPoint to)
+{
+    if (to == window()->pos())
+        return;
+    m_asked.append(to);
+    window()->move(to);
+}
+
+// The window manager answers the moves in the order they were asked for, so a place that is
+// none of those still unanswered is one it chose itself.
+void DragPicture::windowPlaced(QPoint at)
+{
+    const qsizetype answered = m_asked.indexOf(at);
+    m_asked.remove(0, answered < 0 ? m_asked.size() : answered + 1);
+    if (answered < 0)
+        handOverToWindowManager(at);
+}
+
+// Some window managers (metacity) keep a window that moves itself entirely on the screen, but
+// let the user drag it partly off. The rest of the drag is then theirs, anchored so that the
+// pressed point of the picture still follows the pointer exactly.
+void DragPicture::handOverToWindowManager(QPoint placed)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return;
+    const xcb_atom_t moveResize = x11::atom(connection, "_NET_WM_MOVERESIZE");
+    if (!x11::wmSupports(connection, moveResize))
+        return;
+    m_drag.dragging = 0;
+    const auto id = static_cast<xcb_window_t>(window()->winId());
+    // Moves asked for after the one it changed may still be on their way. It takes requests
+    // in order, so asking once more for the place it chose puts the window there, where the
+    // hand-over's anchor expects it.
+    const uint32_t where[] = {uint32_t(placed.x()), uint32_t(placed.y())};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);  // the window manager grabs it next
+    constexpr uint32_t kMove = 8, kButton = 1, kFromApplication = 1;
+    const QPoint pointer = placed + QPoint(m_drag.anchorX, m_drag.anchorY);
+    x11::askWindowManager(connection, id, moveResize,
+                          {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
 }

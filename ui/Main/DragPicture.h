@@ -2,6 +2,9 @@
 
 #include "Picture.h"
 
+#include <QList>
+#include <QPoint>
+
 // Where the last press on the picture was, and whether the window follows the pointer.
 struct DragState {
     int anchorX = 0;
@@ -17,11 +20,17 @@ public:
     DragPicture(QWidget *parent, const QString &file);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void moveWindow(QPoint to);
+    void windowPlaced(QPoint at);
+    void handOverToWindowManager(QPoint placed);
+
     DragState m_drag;
+    QList<QPoint> m_asked;  // places asked for in this drag that the window has not yet reported
 };
