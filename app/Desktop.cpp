@@ -38,6 +38,35 @@ void keepOffTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
+void setKeptAbove(QWidget *window, bool above)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window->isVisible())
+        return;
+    // The window manager owns the state of a mapped window: ask it, as EWMH prescribes.
+    constexpr uint32_t add = 1, remove = 0, fromApplication = 1;
+    x11::askWindowManager(connection, static_cast<xcb_window_t>(window->winId()),
+                          x11::atom(connection, "_NET_WM_STATE"),
+                          {above ? add : remove, x11::atom(connection, "_NET_WM_STATE_ABOVE"), 0,
+                           fromApplication, 0});
+}
+
+void askForCloseBoxOnly(QWidget *window)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return;
+    // Motif's MwmHints: flags, functions, decorations, input mode, status.
+    constexpr uint32_t functionsGiven = 1, decorationsGiven = 2;
+    constexpr uint32_t move = 4, close = 32;
+    constexpr uint32_t border = 2, title = 8, menu = 16;
+    const std::array<uint32_t, 5> hints = {functionsGiven | decorationsGiven, move | close, border | title | menu, 0, 0};
+    const xcb_atom_t motif = x11::atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif,
+                        motif, 32, hints.size(), hints.data());
+    xcb_flush(connection);
+}
+
 void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -17,6 +17,20 @@ void keepOffTaskbar(QWidget *window);
 // beforehand so a framed window can be placed by its outer size. Empty where unknown.
 QMargins frameExtents(QWidget *window);
 
+// Puts a shown window into, or takes it out of, the window manager's layer above all
+// ordinary windows (X11 only; elsewhere nothing happens). It changes the mapped window in
+// place: toggling Qt's stays-on-top flag instead makes Qt re-create the native window when
+// it is next shown, losing the states set on it just before (such as no taskbar entry).
+// A hidden window is left alone; Qt restores the layer from its flags when it is shown.
+void setKeptAbove(QWidget *window, bool above);
+
+// Tells the window manager, in the Motif hints most of them read, that the window may be
+// moved and closed and nothing else: a title bar with the icon, the title and a close box,
+// no minimise or maximise button, no resize handles. Qt's own hints offer resizing too,
+// which a window of fixed size has no use for. X11 only; call once the native window
+// exists, after Qt has written its hints.
+void askForCloseBoxOnly(QWidget *window);
+
 // Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
 // windows itself, which Wayland does not allow. A platform the user chose is respected.
 void preferX11();

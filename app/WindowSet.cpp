@@ -23,6 +23,10 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2); });
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3); });
     QObject::connect(&Form2, &TForm2::helpRequested, [this] { show(&Form3); });
+    // While another application is active its windows may cover the help window.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                     [this](Qt::ApplicationState state) { setKeptAbove(&Form3, state == Qt::ApplicationActive); });
+    // Before any native window exists: the help window's first one must get its hints too.
     Form1.installEventFilter(this);
     Form2.installEventFilter(this);
     Form3.installEventFilter(this);
@@ -32,14 +36,26 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &Form1 && event->type() == QEvent::WindowStateChange)
         followMainWindow(Form1.isMinimized());
-    if (watched != &Form1 && event->type() == QEvent::Close) {
-        // An accepted close makes Qt destroy the native window, and the next showing makes a
-        // new one: refuse it and hide instead, so the window keeps its identity for good.
-        event->ignore();
-        static_cast<QWidget *>(watched)->hide();
-        return true;
-    }
+    // Qt writes its own window-manager hints each time it makes the native window.
+    if (watched == &Form3 && event->type() == QEvent::WinIdChange)
+        askForCloseBoxOnly(&Form3);
+    if (event->type() == QEvent::Close)
+        return closing(static_cast<QWidget *>(watched), event);
     return false;
+}
+
+bool WindowSet::closing(QWidget *window, QEvent *event)
+{
+    if (window == &Form1) {
+        // Closing the main window ends the program, whatever else is shown.
+        QCoreApplication::exit(0);  // plain exit: quit() would first ask every window to close
+        return false;
+    }
+    // An accepted close makes Qt destroy the native window, and the next showing makes a
+    // new one: refuse it and hide instead, so the window keeps its identity for good.
+    event->ignore();
+    window->hide();
+    return true;
 }
 
 // The program minimises and comes back as a whole: the other windows have no taskbar entry

@@ -10,7 +10,9 @@
 namespace app {
 
 // The program's three windows, created in order, hidden, with all their content; they live
-// until the program ends. `show` and `close` are the only ways they appear and go.
+// until the program ends. `show` and `close` are the only ways they appear and go. The set
+// makes every decision that needs the whole program or the window manager (ending, layers,
+// hints, taskbar entries); the windows only say what the user asked for.
 class WindowSet : public QObject
 {
 public:
@@ -28,6 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool closing(QWidget *window, QEvent *event);
     void followMainWindow(bool minimized);
     void placeFirstTime(QWidget *window);
     void applyMonitorRule(QWidget *window);

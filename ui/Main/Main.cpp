@@ -9,8 +9,6 @@
 #include "Skin.h"
 #include "TextLabel.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 
 TForm1::TForm1()
@@ -100,11 +98,4 @@ void TForm1::ShowPowder(const TPowderEntry &entry)
         display.label->setText(text(entry.*display.field));
     m_descr->setText(text(entry.Description));
     m_brewTime->setText(text(entry.BrewTime));
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    // Closing the main window ends the program, whatever else is shown.
-    event->accept();
-    QCoreApplication::exit(0);  // plain exit: quit() would first ask every window to close
 }

@@ -25,9 +25,6 @@ signals:
     void listRequested();
     void helpRequested();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildFrame();
     void buildShelf();

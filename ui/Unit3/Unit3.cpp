@@ -1,14 +1,10 @@
 #include "Unit3.h"
 
-#include "CloseBoxOnly.h"
 #include "Controls.h"
 #include "Fonts.h"
-#include "KeptAbove.h"
 #include "PageControl.h"
 #include "Unit3Layout.h"
 
-#include <QEvent>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,7 +39,6 @@ TForm3::TForm3()
     setFixedSize(kClientSize);
     setFont(ui::tahoma(11));
     buildPages();
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &TForm3::keepAboveWhile);
 }
 
 void TForm3::buildPages()
@@ -59,18 +54,4 @@ void TForm3::buildPages()
     for (const form3::Page &page : form3::pages())
         built.unite(ui::buildControls(ui::buildControl(pageControl, page.sheet, QColor()), page.controls, QColor()));
     setUpGuide(built.get<QPlainTextEdit>("Memo1"));
-}
-
-bool TForm3::event(QEvent *event)
-{
-    // Qt writes its own window-manager hints each time it makes the native window.
-    if (event->type() == QEvent::WinIdChange)
-        askForCloseBoxOnly(this);
-    return QWidget::event(event);
-}
-
-// While another application is active its windows may cover the help window.
-void TForm3::keepAboveWhile(Qt::ApplicationState state)
-{
-    setKeptAbove(this, state == Qt::ApplicationActive);
 }

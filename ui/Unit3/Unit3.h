@@ -8,10 +8,6 @@ class TForm3 : public QWidget
 public:
     TForm3();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void buildPages();
-    void keepAboveWhile(Qt::ApplicationState state);
 };

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// The few X11 requests the windows make of the window manager that Qt offers no call for.
+// The few X11 requests made of the window manager that Qt offers no call for; only the
+// window set makes them, so the windows need no window-system library.
 namespace x11 {
 
 // The program's connection, or nullptr on another platform.
