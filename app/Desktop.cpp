@@ -67,6 +67,26 @@ void askForCloseBoxOnly(QWidget *window)
     xcb_flush(connection);
 }
 
+void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return;
+    const xcb_atom_t moveResize = x11::atom(connection, "_NET_WM_MOVERESIZE");
+    if (!x11::wmSupports(connection, moveResize))
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // Moves asked for after the one it changed may still be on their way. It takes requests
+    // in order, so asking once more for the place it chose puts the window there, where the
+    // hand-over's anchor expects it.
+    const uint32_t where[] = {uint32_t(placed.x()), uint32_t(placed.y())};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);  // the window manager grabs it next
+    constexpr uint32_t kMove = 8, kButton = 1, kFromApplication = 1;
+    x11::askWindowManager(connection, id, moveResize,
+                          {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
+}
+
 void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

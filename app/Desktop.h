@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -30,6 +31,11 @@ void setKeptAbove(QWidget *window, bool above);
 // which a window of fixed size has no use for. X11 only; call once the native window
 // exists, after Qt has written its hints.
 void askForCloseBoxOnly(QWidget *window);
+
+// Hands the move of `window`, which the window manager has just put at `placed` against
+// the program's request, to the window manager for the rest of the user's drag, with the
+// pointer at `pointer` (_NET_WM_MOVERESIZE). X11 only, where the window manager takes it.
+void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
 
 // Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
 // windows itself, which Wayland does not allow. A platform the user chose is respected.

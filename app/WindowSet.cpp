@@ -23,6 +23,8 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2); });
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3); });
     QObject::connect(&Form2, &TForm2::helpRequested, [this] { show(&Form3); });
+    QObject::connect(&Form1, &TForm1::moveHandOverRequested,
+                     [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
     // While another application is active its windows may cover the help window.
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                      [this](Qt::ApplicationState state) { setKeptAbove(&Form3, state == Qt::ApplicationActive); });

@@ -1,7 +1,5 @@
 #include "DragPicture.h"
 
-#include "X11.h"
-
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -65,31 +63,10 @@ void DragPicture::windowPlaced(QPoint at)
 {
     const qsizetype answered = m_asked.indexOf(at);
     m_asked.remove(0, answered < 0 ? m_asked.size() : answered + 1);
-    if (answered < 0)
-        handOverToWindowManager(at);
-}
-
-// Some window managers (metacity) keep a window that moves itself entirely on the screen, but
-// let the user drag it partly off. The rest of the drag is then theirs, anchored so that the
-// pressed point of the picture still follows the pointer exactly.
-void DragPicture::handOverToWindowManager(QPoint placed)
-{
-    xcb_connection_t *connection = x11::connection();
-    if (!connection)
-        return;
-    const xcb_atom_t moveResize = x11::atom(connection, "_NET_WM_MOVERESIZE");
-    if (!x11::wmSupports(connection, moveResize))
-        return;
-    m_drag.dragging = 0;
-    const auto id = static_cast<xcb_window_t>(window()->winId());
-    // Moves asked for after the one it changed may still be on their way. It takes requests
-    // in order, so asking once more for the place it chose puts the window there, where the
-    // hand-over's anchor expects it.
-    const uint32_t where[] = {uint32_t(placed.x()), uint32_t(placed.y())};
-    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
-    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);  // the window manager grabs it next
-    constexpr uint32_t kMove = 8, kButton = 1, kFromApplication = 1;
-    const QPoint pointer = placed + QPoint(m_drag.anchorX, m_drag.anchorY);
-    x11::askWindowManager(connection, id, moveResize,
-                          {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
+    if (answered < 0) {
+        // Some window managers (metacity) keep a window that moves itself entirely on the
+        // screen, but let the user drag it partly off.
+        m_drag.dragging = 0;
+        emit handOverRequested(at, at + QPoint(m_drag.anchorX, m_drag.anchorY));
+    }
 }

@@ -16,8 +16,15 @@ struct DragState {
 // window, so that the pressed point of the picture stays under the pointer.
 class DragPicture : public ui::Picture
 {
+    Q_OBJECT
 public:
     DragPicture(QWidget *parent, const QString &file);
+
+signals:
+    // The window manager put the window at `placed`, elsewhere than the drag asked (metacity
+    // keeps a window that moves itself on the screen): the rest of the drag is the window
+    // manager's, with the pointer at `pointer`, so that the pressed point still follows it.
+    void handOverRequested(QPoint placed, QPoint pointer);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,7 +36,6 @@ protected:
 private:
     void moveWindow(QPoint to);
     void windowPlaced(QPoint at);
-    void handOverToWindowManager(QPoint placed);
 
     DragState m_drag;
     QList<QPoint> m_asked;  // places asked for in this drag that the window has not yet reported

@@ -29,6 +29,7 @@ void TForm1::buildFrame()
 {
     auto *background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
     background->setObjectName(QStringLiteral("Image2"));
+    connect(background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
     ui::applySkinShape(this);
 
     const ui::Built built = ui::buildControls(this, form1::frame(), Qt::black);

@@ -24,6 +24,9 @@ public:
 signals:
     void listRequested();
     void helpRequested();
+    // The window manager refused the drag's move to where the user took the window: see
+    // DragPicture::handOverRequested.
+    void moveHandOverRequested(QPoint placed, QPoint pointer);
 
 private:
     void buildFrame();
