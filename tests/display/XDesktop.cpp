@@ -294,3 +294,19 @@ void giveTimeToReact()
 {
     QTest::qWait(500);
 }
+
+// The program's managed windows from bottom to top.
+QList<qulonglong> stacking()
+{
+    QList<qulonglong> order;
+    const QString list = xtool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+    for (const QString &id : list.split(',', Qt::SkipEmptyParts))
+        order << id.trimmed().toULongLong(nullptr, 16);
+    return order;
+}
+
+bool above(qulonglong upper, qulonglong lower)
+{
+    const QList<qulonglong> order = stacking();
+    return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
+}

@@ -81,3 +81,7 @@ QImage awaitChange(qulonglong window, const QRect &part, const QImage &before);
 // Before checking that something did not happen: that cannot be awaited, so the program gets
 // a fixed while to do it wrongly.
 void giveTimeToReact();
+
+// The managed windows from bottom to top, and whether `upper` lies above `lower` there.
+QList<qulonglong> stacking();
+bool above(qulonglong upper, qulonglong lower);
