@@ -1,16 +1,12 @@
 // The help and ingredient list windows as a user meets them on a real desktop: drawn without
 // stale pixels, never lost to the window manager's minimise, and the same windows for the
 // program's whole life.
+#include "Places.h"
 #include "XDesktop.h"
 
 #include <QTest>
 
 namespace {
-const QString kListTitle = QStringLiteral("Список Ингридиентов");
-const QString kHelpTitle = QStringLiteral("Помощь");
-const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
-const QPoint kListBackground(420, 480);      // bare skin right of the stone list
-const QRect kStoneList(288, 328, 121, 153);  // Memo2
 const QPoint kPage(4, 28);                   // the help window's page area, client-relative
 const QPoint kAboutIcon = kPage + QPoint(8, 14);
 const QPoint kBarePage = kPage + QPoint(4, 30);  // left of the icon, nothing drawn there

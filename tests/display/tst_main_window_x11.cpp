@@ -1,5 +1,6 @@
 // The main window on a real X server with a real window manager: placement, frame,
 // cut-out shape, drag, buttons, taskbar and exit status.
+#include "Places.h"
 #include "XDesktop.h"
 
 #include <QGuiApplication>
@@ -8,11 +9,9 @@
 
 namespace {
 const QString kMainTitle = QStringLiteral("Зельвика v1.1");
-const QString kListTitle = QStringLiteral("Список Ингридиентов");
-const QString kHelpTitle = QStringLiteral("Помощь");
 constexpr QRgb kKey = qRgb(0, 255, 255);
 const QPoint kBackground(300, 420);  // bare skin: no control lies there
-const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268), kImage16(80, 168);
+const QPoint kImage16(80, 168);
 
 QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(frameExtents(window)); }
 

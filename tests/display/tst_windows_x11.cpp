@@ -1,16 +1,12 @@
 // The ingredient list and help windows on a real X server with a real window manager:
 // where they appear, what they keep while hidden, and how they stack.
+#include "Places.h"
 #include "XDesktop.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
-const QString kListTitle = QStringLiteral("Список Ингридиентов");
-const QString kHelpTitle = QStringLiteral("Помощь");
-const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
-const QPoint kListBackground(420, 480);        // bare skin right of the stone list
-const QRect kStoneList(288, 328, 121, 153);    // Memo2
 const QRect kPageArea(4, 28, 329, 201);        // the help window's page area, client-relative
 
 // Keys typed into `window` once it has the keyboard focus.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+// Where the window tests find things on the program's windows: titles, and client-relative
+// points of the skinned windows.
+inline const QString kListTitle = QStringLiteral("Список Ингридиентов");
+inline const QString kHelpTitle = QStringLiteral("Помощь");
+inline constexpr QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
+inline constexpr QPoint kListBackground(420, 480);      // bare skin right of the stone list
+inline constexpr QRect kStoneList(288, 328, 121, 153);  // Memo2
