@@ -4,7 +4,9 @@
 #include "Placement.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QWindow>
 
 namespace app {
 
@@ -18,30 +20,68 @@ QMargins frameOf(QWidget *window)
 }
 }  // namespace
 
+struct WindowSet::Later {
+    TForm2 Form2;  // made in this order
+    TForm3 Form3;
+};
+
 WindowSet::WindowSet()
 {
-    QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2); });
-    QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3); });
-    QObject::connect(&Form2, &TForm2::helpRequested, [this] { show(&Form3); });
+    QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2()); });
+    QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3()); });
     QObject::connect(&Form1, &TForm1::moveHandOverRequested,
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
+    Form1.installEventFilter(this);
+    m_firstInput.arm([this] { complete(); });
+}
+
+WindowSet::~WindowSet() = default;
+
+TForm2 &WindowSet::Form2()
+{
+    complete();
+    return m_later->Form2;
+}
+
+TForm3 &WindowSet::Form3()
+{
+    complete();
+    return m_later->Form3;
+}
+
+// The rest of the start: the list and help windows, and the icon, which the first paint of a
+// frameless window does not show.
+void WindowSet::complete()
+{
+    if (m_later)
+        return;
+    m_firstInput.disarm();
+    m_later = std::make_unique<Later>();
+    QObject::connect(&m_later->Form2, &TForm2::helpRequested, [this] { show(&Form3()); });
     // While another application is active its windows may cover the help window.
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                     [this](Qt::ApplicationState state) { setKeptAbove(&Form3, state == Qt::ApplicationActive); });
+                     [this](Qt::ApplicationState state) { setKeptAbove(&Form3(), state == Qt::ApplicationActive); });
     // Before any native window exists: the help window's first one must get its hints too.
-    Form1.installEventFilter(this);
-    Form2.installEventFilter(this);
-    Form3.installEventFilter(this);
+    m_later->Form2.installEventFilter(this);
+    m_later->Form3.installEventFilter(this);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
 }
 
 bool WindowSet::eventFilter(QObject *watched, QEvent *event)
 {
+    // The main window paints itself while its exposure is handled; what is queued here
+    // comes after that paint is on the screen.
+    if (watched == &Form1 && event->type() == QEvent::WinIdChange && Form1.windowHandle())
+        Form1.windowHandle()->installEventFilter(this);
+    if (!m_later && watched == Form1.windowHandle() && event->type() == QEvent::Expose
+        && Form1.windowHandle()->isExposed())
+        QMetaObject::invokeMethod(this, [this] { complete(); }, Qt::QueuedConnection);
     if (watched == &Form1 && event->type() == QEvent::WindowStateChange)
         followMainWindow(Form1.isMinimized());
     // Qt writes its own window-manager hints each time it makes the native window.
-    if (watched == &Form3 && event->type() == QEvent::WinIdChange)
-        askForCloseBoxOnly(&Form3);
-    if (event->type() == QEvent::Close)
+    if (m_later && watched == &m_later->Form3 && event->type() == QEvent::WinIdChange)
+        askForCloseBoxOnly(&m_later->Form3);
+    if (event->type() == QEvent::Close && watched->isWidgetType())
         return closing(static_cast<QWidget *>(watched), event);
     return false;
 }
@@ -64,7 +104,9 @@ bool WindowSet::closing(QWidget *window, QEvent *event)
 // of their own to come back through.
 void WindowSet::followMainWindow(bool minimized)
 {
-    for (QWidget *window : {static_cast<QWidget *>(&Form2), static_cast<QWidget *>(&Form3)}) {
+    if (!m_later)
+        return;  // nothing else to hide yet
+    for (QWidget *window : {static_cast<QWidget *>(&m_later->Form2), static_cast<QWidget *>(&m_later->Form3)}) {
         if (minimized && window->isVisible()) {
             m_hiddenWithMain.insert(window);
             window->hide();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "FirstInput.h"
 #include "Main.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
 #include <QObject>
 #include <QSet>
+#include <memory>
 
 namespace app {
 
@@ -13,14 +15,20 @@ namespace app {
 // until the program ends. `show` and `close` are the only ways they appear and go. The set
 // makes every decision that needs the whole program or the window manager (ending, layers,
 // hints, taskbar entries); the windows only say what the user asked for.
+//
+// The main window comes first and alone, so that nothing else stands between launch and its
+// first paint. The list and help windows follow right after that paint, and in any case
+// before the program handles its first input, or sooner where anything asks for them: no
+// user, screen reader or caller ever finds them missing.
 class WindowSet : public QObject
 {
 public:
     WindowSet();
+    ~WindowSet() override;
 
     TForm1 Form1;
-    TForm2 Form2;
-    TForm3 Form3;
+    TForm2 &Form2();
+    TForm3 &Form3();
 
     // Makes a hidden or minimised window visible (placing it first on its first showing),
     // then brings it to the front and activates it. A window already shown does not move.
@@ -30,11 +38,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Later;
+    void complete();
     bool closing(QWidget *window, QEvent *event);
     void followMainWindow(bool minimized);
     void placeFirstTime(QWidget *window);
     void applyMonitorRule(QWidget *window);
 
+    std::unique_ptr<Later> m_later;              // the list and help windows, once made
+    FirstInput m_firstInput;                     // makes them before any input, if not yet
     QSet<const QWidget *> m_placed;              // windows whose first placement is spent
     QSet<QWidget *> m_hiddenWithMain;            // shown when the main window was minimised
 };

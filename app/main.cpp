@@ -5,7 +5,6 @@
 #include "WindowSet.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -21,7 +20,6 @@ int main(int argc, char *argv[])
     ui::describeControlsToScreenReaders();
     QApplication::setApplicationName(QStringLiteral("Зельвика"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zelvika"));
     ui::registerBundledFonts();
     // Tooltips and the text boxes' menus in the program's own face, as on the desktop its

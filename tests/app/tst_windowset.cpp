@@ -1,12 +1,16 @@
-// What the window set decides for the windows: closing the main window ends the program,
-// whatever else is shown; closing another window only hides it, with its native window kept.
+// What the window set decides for the windows: the main window is made and painted first,
+// the other two follow before any input; closing the main window ends the program, whatever
+// else is shown; closing another window only hides it, with its native window kept.
 #include "Fonts.h"
 #include "WindowSet.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 
 namespace {
 // How a user closes a window: its own close button, or the window manager's close command.
@@ -20,6 +24,111 @@ void closeWindow(QWidget *window, CloseBy by)
     }
     QCloseEvent closeBox;
     QCoreApplication::sendEvent(window->windowHandle(), &closeBox);
+}
+
+// The program's windows that exist now, by name.
+QStringList windowsMade()
+{
+    QStringList names;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName().startsWith(QLatin1String("Form")))
+            names << window->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QWidget *madeWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+// Everything a window holds, control by control: name, kind, place and text.
+QStringList contentOf(const QWidget *window)
+{
+    QStringList content;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        content << QStringLiteral("%1 %2 %3,%4 %5x%6 %7")
+                       .arg(control->objectName(), QLatin1String(control->metaObject()->className()))
+                       .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
+                       .arg(control->property("text").toString() + control->property("plainText").toString());
+    }
+    return content;
+}
+
+// Whether the list and help windows exist, hidden, and hold all that a fresh one holds.
+bool restIsWhole()
+{
+    const QWidget *list = madeWindow(QStringLiteral("Form2"));
+    const QWidget *help = madeWindow(QStringLiteral("Form3"));
+    const TForm2 freshList;
+    const TForm3 freshHelp;
+    return list && help && !list->isVisible() && !help->isVisible()
+        && contentOf(list) == contentOf(&freshList) && contentOf(help) == contentOf(&freshHelp);
+}
+
+// Calls `seen` when `watched` receives an event of `type`, after the application's filters.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+// The ways a user's first input can reach the main window.
+enum class FirstInput { ListButtonClick, KeyPress, WheelTurn, PointerEnters };
+
+QEvent::Type firstEventOf(FirstInput input)
+{
+    switch (input) {
+    case FirstInput::ListButtonClick: return QEvent::MouseButtonPress;
+    case FirstInput::KeyPress: return QEvent::KeyPress;
+    case FirstInput::WheelTurn: return QEvent::Wheel;
+    case FirstInput::PointerEnters: return QEvent::Enter;
+    }
+    return QEvent::None;
+}
+
+void give(FirstInput input, TForm1 &form, QWidget *listButton)
+{
+    switch (input) {
+    case FirstInput::ListButtonClick:
+        QTest::mouseClick(listButton, Qt::LeftButton);
+        break;
+    case FirstInput::KeyPress:
+        QTest::keyClick(&form, Qt::Key_Down);
+        break;
+    case FirstInput::WheelTurn: {
+        QWheelEvent turn(QPointF(100, 100), form.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&form, &turn);
+        break;
+    }
+    case FirstInput::PointerEnters: {
+        QEnterEvent enter(QPointF(100, 100), QPointF(100, 100), form.mapToGlobal(QPointF(100, 100)));
+        QApplication::sendEvent(&form, &enter);
+        break;
+    }
+    }
 }
 
 // Runs the application's own loop until something ends it, or 10 s pass (code -1).
@@ -38,6 +147,9 @@ class TestWindowSet : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void mainWindowIsPaintedAlone();
+    void firstInputFindsTheWholeSet_data();
+    void firstInputFindsTheWholeSet();
     void mainWindowsCloseEndsTheProgram_data();
     void mainWindowsCloseEndsTheProgram();
     void otherWindowsCloseHidesThem_data();
@@ -50,6 +162,62 @@ void TestWindowSet::initTestCase()
     // Otherwise Qt ends the loop by itself when the last window goes, and a main window that
     // merely hid would pass.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestWindowSet::mainWindowIsPaintedAlone()
+{
+    app::WindowSet windows;
+    QCOMPARE(windowsMade(), QStringList{"Form1"});
+    QStringList madeAtFirstPaint;
+    const EventSpy paint(windows.Form1.findChild<QWidget *>(QStringLiteral("Image2")), QEvent::Paint, [&] {
+        if (madeAtFirstPaint.isEmpty())
+            madeAtFirstPaint = windowsMade();
+    });
+    windows.show(&windows.Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    QTRY_VERIFY(!madeAtFirstPaint.isEmpty());
+    QCOMPARE(madeAtFirstPaint, QStringList{"Form1"});
+    // Then the rest follows by itself, with no input, hidden, whole, with the program's icon.
+    QTRY_COMPARE(windowsMade(), (QStringList{"Form1", "Form2", "Form3"}));
+    QVERIFY(restIsWhole());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+void TestWindowSet::firstInputFindsTheWholeSet_data()
+{
+    QTest::addColumn<FirstInput>("input");
+    QTest::addColumn<bool>("makesTheRest");
+    QTest::newRow("list button clicked") << FirstInput::ListButtonClick << true;
+    QTest::newRow("key pressed") << FirstInput::KeyPress << true;
+    QTest::newRow("wheel turned") << FirstInput::WheelTurn << true;
+    QTest::newRow("pointer only enters") << FirstInput::PointerEnters << false;
+}
+
+// Input that comes before the main window's first paint (here: before its first exposure is
+// even handled) finds the other windows made, in order and whole, before it is handled.
+void TestWindowSet::firstInputFindsTheWholeSet()
+{
+    QFETCH(FirstInput, input);
+    QFETCH(bool, makesTheRest);
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    QCOMPARE(windowsMade(), QStringList{"Form1"});
+    QWidget *listButton = windows.Form1.findChild<QWidget *>(QStringLiteral("Image44"));
+    QWidget *receiver = input == FirstInput::ListButtonClick ? listButton : &windows.Form1;
+    bool seen = false, wholeWhenSeen = false;
+    const EventSpy spy(receiver, firstEventOf(input), [&] {
+        if (!seen)
+            wholeWhenSeen = restIsWhole();
+        seen = true;
+    });
+    give(input, windows.Form1, listButton);
+    QVERIFY(seen);
+    QCOMPARE(wholeWhenSeen, makesTheRest);
+    if (input == FirstInput::ListButtonClick) {
+        // Shown by that very click, placed as on any first showing: over the main window.
+        QTRY_VERIFY(windows.Form2().isVisible());
+        QCOMPARE(windows.Form2().geometry(), windows.Form1.geometry());
+    }
 }
 
 void TestWindowSet::mainWindowsCloseEndsTheProgram_data()
@@ -73,9 +241,9 @@ void TestWindowSet::mainWindowsCloseEndsTheProgram()
     windows.show(&windows.Form1);
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
     if (withList)
-        windows.show(&windows.Form2);
+        windows.show(&windows.Form2());
     if (withHelp)
-        windows.show(&windows.Form3);
+        windows.show(&windows.Form3());
     QTimer::singleShot(0, &windows, [&windows, by] { closeWindow(&windows.Form1, by); });
     QCOMPARE(runUntilEnded(), 0);
 }
@@ -94,7 +262,7 @@ void TestWindowSet::otherWindowsCloseHidesThem()
     QFETCH(int, index);
     QFETCH(CloseBy, by);
     app::WindowSet windows;
-    QWidget *window = index == 2 ? static_cast<QWidget *>(&windows.Form2) : &windows.Form3;
+    QWidget *window = index == 2 ? static_cast<QWidget *>(&windows.Form2()) : &windows.Form3();
     windows.show(&windows.Form1);
     windows.show(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));

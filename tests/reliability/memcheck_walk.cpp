@@ -23,10 +23,10 @@ void walk(app::WindowSet &windows)
     for (const GoldenPowder &powder : kGoldenPowders)
         clickControl(windows.Form1, QString::fromLatin1(powder.icon));
     clickControl(windows.Form1, QStringLiteral("Image44"));
-    clickControl(windows.Form2, QStringLiteral("Image40"));
+    clickControl(windows.Form2(), QStringLiteral("Image40"));
     clickControl(windows.Form1, QStringLiteral("Image25"));
-    windows.Form3.close();
-    if (windows.Form2.isVisible() || windows.Form3.isVisible())
+    windows.Form3().close();
+    if (windows.Form2().isVisible() || windows.Form3().isVisible())
         qFatal("a window stayed open");
     clickControl(windows.Form1, QStringLiteral("Image40"));
 }

@@ -39,15 +39,15 @@ void TestMonitors::shownOnTheActiveWindowsMonitor()
     app::WindowSet windows;
     windows.show(&windows.Form1);
     QCOMPARE(windows.Form1.pos(), QPoint(420, 255));
-    windows.show(&windows.Form3);
-    QCOMPARE(windows.Form3.pos(), QPoint(471, 395));
-    windows.Form3.close();
+    windows.show(&windows.Form3());
+    QCOMPARE(windows.Form3().pos(), QPoint(471, 395));
+    windows.Form3().close();
 
     windows.Form1.move(mainMovedTo);
     windows.show(&windows.Form1);
     QTRY_COMPARE(QApplication::activeWindow(), &windows.Form1);
-    windows.show(&windows.Form3);
-    QCOMPARE(windows.Form3.pos(), helpAt);
+    windows.show(&windows.Form3());
+    QCOMPARE(windows.Form3().pos(), helpAt);
 }
 
 QTEST_MAIN(TestMonitors)

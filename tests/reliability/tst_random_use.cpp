@@ -135,7 +135,7 @@ private:
     QWidget *visibleWindow()
     {
         QList<QWidget *> shown;
-        for (QWidget *w : std::initializer_list<QWidget *>{&m_windows.Form1, &m_windows.Form2, &m_windows.Form3})
+        for (QWidget *w : std::initializer_list<QWidget *>{&m_windows.Form1, &m_windows.Form2(), &m_windows.Form3()})
             if (w->isVisible())
                 shown << w;
         return shown.at(int(m_random.bounded(qsizetype(shown.size()))));
@@ -225,7 +225,7 @@ private:
 
     void toggleWindow()
     {
-        QWidget *other = m_random.bounded(2) ? static_cast<QWidget *>(&m_windows.Form2) : &m_windows.Form3;
+        QWidget *other = m_random.bounded(2) ? static_cast<QWidget *>(&m_windows.Form2()) : &m_windows.Form3();
         if (other->isVisible() && m_random.bounded(2))
             other->close();
         else
@@ -269,7 +269,7 @@ void TestRandomUse::windowsSurviveRandomUse()
     app::WindowSet windows;
     windows.show(&windows.Form1);
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
-    const QStringList before[] = {controls(windows.Form1), controls(windows.Form2), controls(windows.Form3)};
+    const QStringList before[] = {controls(windows.Form1), controls(windows.Form2()), controls(windows.Form3())};
     const QStringList startTexts = panelTexts(windows.Form1);
 
     RandomUser user(windows, seed);
@@ -282,12 +282,12 @@ void TestRandomUse::windowsSurviveRandomUse()
 
     QVERIFY2(windows.Form1.isVisible(), "the main window closed");
     QCOMPARE(windows.Form1.size(), QSize(440, 514));
-    QCOMPARE(windows.Form2.size(), QSize(440, 514));
-    QCOMPARE(windows.Form3.minimumSize(), windows.Form3.maximumSize());
+    QCOMPARE(windows.Form2().size(), QSize(440, 514));
+    QCOMPARE(windows.Form3().minimumSize(), windows.Form3().maximumSize());
     QCOMPARE(windows.Form1.findChild<QLabel *>(QStringLiteral("Descr"))->size(), QSize(225, 81));
     QCOMPARE(controls(windows.Form1), before[0]);
-    QCOMPARE(controls(windows.Form2), before[1]);
-    QCOMPARE(controls(windows.Form3), before[2]);
+    QCOMPARE(controls(windows.Form2()), before[1]);
+    QCOMPARE(controls(windows.Form3()), before[2]);
 
     const QStringList shown = panelTexts(windows.Form1);
     QCOMPARE(shown.size(), 9);
