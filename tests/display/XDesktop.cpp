@@ -176,7 +176,7 @@ bool settled(qulonglong window)
 }
 }  // namespace
 
-Program::Program(const QStringList &launcher)
+Program::Program(const QStringList &launcher, Await until)
 {
     // One start that failed fails the rest of the run at once: they would each wait as long
     // for the same fault.
@@ -185,7 +185,7 @@ Program::Program(const QStringList &launcher)
         QFAIL("the program did not start in an earlier test");
     const QStringList command = launcher + QStringList{QStringLiteral(ZELVIKA_EXE)};
     m_process.start(command.first(), command.mid(1));
-    if (started())
+    if (started(until))
         return;
     failedBefore = true;
     m_process.end();
@@ -193,12 +193,14 @@ Program::Program(const QStringList &launcher)
     QFAIL("the program's main window did not show, painted, within 30 s");
 }
 
-bool Program::started()
+bool Program::started(Await until)
 {
     // Ready once it is painted and the window manager has taken it in: a slow start (a
     // sanitizer build, a busy machine) would otherwise miss the test's first click.
     const QDeadlineTimer deadline(kStartMs);
     m_main = window(QStringLiteral("Зельвика v1.1"), kStartMs);
+    if (until == Await::Mapped)
+        return m_main != 0;
     return m_main && await([&] { return painted(geometry(m_main)); }, int(deadline.remainingTime()))
         && await([&] { return settled(m_main); }, int(deadline.remainingTime()));
 }

@@ -42,9 +42,13 @@ bool windowManagerReady(int timeoutMs);
 class Program
 {
 public:
+    // How far the start is awaited: the main window painted and taken in by the window
+    // manager, or only mapped, for a test that acts the moment it shows.
+    enum class Await { Settled, Mapped };
+
     // Starts it (through `launcher`, a command that ends by running the program it is given)
-    // and waits for its main window, painted and taken in by the window manager.
-    explicit Program(const QStringList &launcher = {});
+    // and waits for its main window.
+    explicit Program(const QStringList &launcher = {}, Await until = Await::Settled);
     ~Program();  // ends it if the test has not
 
     // The id of the program's visible window titled `title`, or 0 after `timeoutMs`.
@@ -56,7 +60,7 @@ public:
     qint64 pid() const { return m_process.processId(); }
 
 private:
-    bool started();
+    bool started(Await until);
 
     TestProcess m_process;
     qulonglong m_main = 0;

@@ -35,6 +35,33 @@ void dragBy(QPoint from, QPoint by, int steps, bool burst)
         xtool("xdotool", {"mouseup", "1"});
 }
 
+// The icon a taskbar or window switcher shows for `window`: width, height, then each pixel
+// as ARGB, row by row; empty while the window has none.
+QList<quint32> netWmIcon(qulonglong window)
+{
+    const QString numbers = xtool("xprop", {"-id", QString::number(window), "-notype", "-f", "_NET_WM_ICON", "32c",
+                                            "=$0+", "_NET_WM_ICON"}).section('=', 1);
+    QList<quint32> values;
+    for (const QString &number : numbers.split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        values << number.trimmed().toUInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return values;
+}
+
+QList<quint32> programIcon()
+{
+    const QImage icon = QImage(QStringLiteral(ICON_ICO)).convertToFormat(QImage::Format_ARGB32);
+    QList<quint32> values = {quint32(icon.width()), quint32(icon.height())};
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x)
+            values << icon.pixel(x, y);
+    }
+    return values;
+}
+
 QStringList netWmState(qulonglong window) { return {xtool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})}; }
 }  // namespace
 
@@ -51,6 +78,8 @@ private slots:
     void pressOnControlsNeverDrags();
     void iconClickChangesThePanel();
     void pictureButtonShowsListOverMain();
+    void listButtonWorksTheMomentTheWindowShows();
+    void everyWindowCarriesTheProgramsIcon();
     void helpButtonShowsHelpCentred();
     void oneTaskbarEntry();
     void minimisesAndComesBackAsAWhole();
@@ -167,6 +196,39 @@ void TestMainWindowX11::pictureButtonShowsListOverMain()
     const qulonglong list = program.window(kListTitle);
     QVERIFY(list);
     QTRY_COMPARE(geometry(list), geometry(program.main()));
+}
+
+void TestMainWindowX11::listButtonWorksTheMomentTheWindowShows()
+{
+    Program program({}, Program::Await::Mapped);
+    QVERIFY(program.main());
+    clickAt(program.main(), kListButton);
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    QTRY_COMPARE(geometry(list), geometry(program.main()));
+    // Shown whole: its pictures and lists, as on any later showing.
+    const QRect lists = kStoneList.adjusted(-280, -320, 0, 0);
+    const QImage first = awaitChange(list, lists, QImage());
+    clickAt(list, kCloseButton);
+    QTRY_VERIFY(!program.window(kListTitle, 0));
+    clickAt(program.main(), kListButton);
+    QVERIFY(program.window(kListTitle));
+    QTRY_COMPARE(grab(list, lists), first);
+}
+
+void TestMainWindowX11::everyWindowCarriesTheProgramsIcon()
+{
+    const QList<quint32> icon = programIcon();
+    QCOMPARE(icon.size(), 2 + 32 * 32);
+    Program program;
+    QVERIFY(program.main());
+    QTRY_COMPARE(netWmIcon(program.main()), icon);
+    clickAt(program.main(), kListButton);
+    QVERIFY(program.window(kListTitle));
+    QCOMPARE(netWmIcon(program.window(kListTitle)), icon);
+    clickAt(program.main(), kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    QCOMPARE(netWmIcon(program.window(kHelpTitle)), icon);
 }
 
 void TestMainWindowX11::helpButtonShowsHelpCentred()
