@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
+#include <QtEndian>
 #include <cstdlib>
 #include <optional>
 
@@ -28,6 +29,24 @@ QByteArrayView storedBytes(const QResource &stored)
 bool isBitmap(QByteArrayView b) { return b.size() >= 54 && b[0] == 'B' && b[1] == 'M'; }
 bool isJpeg(QByteArrayView b) { return b.size() >= 4 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xD8; }
 
+// One row of a 24-bit bitmap (blue, green, red) as opaque pixels. The skin alone is a quarter
+// of a million pixels, read before the first paint: four at a time, from three words.
+void bgrToRgb32(const uchar *in, QRgb *out, int width)
+{
+    constexpr quint32 kOpaque = 0xff000000;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12, out += 4) {
+        const auto w0 = qFromLittleEndian<quint32>(in), w1 = qFromLittleEndian<quint32>(in + 4),
+                   w2 = qFromLittleEndian<quint32>(in + 8);
+        out[0] = kOpaque | (w0 & 0xffffff);
+        out[1] = kOpaque | w0 >> 24 | (w1 & 0xffff) << 8;
+        out[2] = kOpaque | w1 >> 16 | (w2 & 0xff) << 16;
+        out[3] = kOpaque | w2 >> 8;
+    }
+    for (; x < width; ++x, in += 3)
+        *out++ = qRgb(in[2], in[1], in[0]);
+}
+
 // An uncompressed, bottom-up 24-bit bitmap's pixels, read in place; null for any other file.
 // Most of the program's pictures are such bitmaps, and an image reader's general path
 // (a plugin lookup, row-by-row reads) costs several times as much for them.
@@ -44,9 +63,7 @@ QImage plainBitmap(QByteArrayView b)
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         const uchar *in = p + offset + rowBytes * (height - 1 - y);  // stored bottom row first
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        bgrToRgb32(in, reinterpret_cast<QRgb *>(image.scanLine(y)), width);
     }
     return image;
 }

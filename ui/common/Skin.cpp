@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui {
 
@@ -14,17 +15,14 @@ namespace {
 QRegion keptRegion(const QImage &skin)
 {
     QList<QRect> runs;
-    const int width = skin.width();
+    const auto isKept = [](QRgb pixel) { return pixel != kSkinKey; };
     for (int y = 0; y < skin.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(skin.constScanLine(y));
-        for (int x = 0; x < width;) {
-            const bool kept = row[x] != kSkinKey;
-            int end = x + 1;
-            while (end < width && (row[end] != kSkinKey) == kept)
-                ++end;
-            if (kept)
-                runs.append(QRect(x, y, end - x, 1));
-            x = end;
+        const QRgb *const end = row + skin.width();
+        for (const QRgb *kept = std::find_if(row, end, isKept); kept != end;) {
+            const QRgb *cut = std::find(kept, end, kSkinKey);
+            runs.append(QRect(int(kept - row), y, int(cut - kept), 1));
+            kept = std::find_if(cut, end, isKept);
         }
     }
     QRegion region;
