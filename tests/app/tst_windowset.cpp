@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -45,6 +46,13 @@ QWidget *madeWindow(const QString &name)
             return window;
     }
     return nullptr;
+}
+
+// Whether an image plug-in (and with it a decoder library) has been loaded into the process.
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
 }
 
 // Everything a window holds, control by control: name, kind, place and text.
@@ -169,14 +177,22 @@ void TestWindowSet::mainWindowIsPaintedAlone()
     app::WindowSet windows;
     QCOMPARE(windowsMade(), QStringList{"Form1"});
     QStringList madeAtFirstPaint;
-    const EventSpy paint(windows.Form1.findChild<QWidget *>(QStringLiteral("Image2")), QEvent::Paint, [&] {
-        if (madeAtFirstPaint.isEmpty())
+    bool pluginBeforePaint = true;
+    // The skin is painted first, the controls on it next; the spy on the last of them sees
+    // the whole first paint done.
+    QWidget *lastPainted = windows.Form1.findChildren<QWidget *>().constLast();
+    const EventSpy paint(lastPainted, QEvent::Paint, [&] {
+        if (madeAtFirstPaint.isEmpty()) {
             madeAtFirstPaint = windowsMade();
+            pluginBeforePaint = imagePluginLoaded();
+        }
     });
     windows.show(&windows.Form1);
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
     QTRY_VERIFY(!madeAtFirstPaint.isEmpty());
     QCOMPARE(madeAtFirstPaint, QStringList{"Form1"});
+    // Every picture of it is read in place: no image plug-in or decoder library is loaded.
+    QVERIFY(!pluginBeforePaint);
     // Then the rest follows by itself, with no input, hidden, whole, with the program's icon.
     QTRY_COMPARE(windowsMade(), (QStringList{"Form1", "Form2", "Form3"}));
     QVERIFY(restIsWhole());

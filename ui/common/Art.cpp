@@ -73,6 +73,8 @@ QPixmap decode(const QString &file, int iconSide)
     if (iconSide > 0)
         return QIcon(resource(file)).pixmap(iconSide);
     QImage image = plainBitmap(storedBytes(QResource(resource(file))));
+    if (image.isNull())  // the 24-bit twin of a picture the main window shows at once
+        image = plainBitmap(storedBytes(QResource(QStringLiteral(":/art-24bit/") + file)));
     if (image.isNull()) {
         // Read as the name's suffix says: guessing from the contents loads every image plugin.
         QImageReader reader(resource(file), file.section(QLatin1Char('.'), -1).toLatin1());
