@@ -3,9 +3,10 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStringList>
+#include <QTimer>
 
-BaselineWindow::BaselineWindow(bool withText)
-    : m_skin(QStringLiteral(":/art/skin/skin.bmp")), m_withText(withText)
+BaselineWindow::BaselineWindow(bool withText, std::function<void()> afterFirstPaint)
+    : m_skin(QStringLiteral(":/art/skin/skin.bmp")), m_withText(withText), m_afterFirstPaint(std::move(afterFirstPaint))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,6 +17,8 @@ BaselineWindow::BaselineWindow(bool withText)
 
 void BaselineWindow::paintEvent(QPaintEvent *)
 {
+    if (m_afterFirstPaint)
+        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, {}));
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_skin);
     if (!m_withText)
