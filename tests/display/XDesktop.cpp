@@ -282,12 +282,16 @@ QImage grab(qulonglong window, const QRect &part)
 
 QImage awaitChange(qulonglong window, const QRect &part, const QImage &before)
 {
-    // Changed, and the same twice in a row: a repaint may reach the screen in parts, and
-    // keys typed in a row are taken in one by one.
-    QImage last, now;
+    // Changed, and the same in three grabs in a row: a repaint may reach the screen in parts,
+    // and keys typed in a row are taken in one by one, which a program starved of the
+    // processor for a moment can pause between. (A caret blinks every half second; three
+    // grabs fit between two blinks.)
+    QImage now;
+    int unchanged = 0;
     await([&] {
-        last = std::exchange(now, grab(window, part));
-        return now != before && now == last;
+        const QImage last = std::exchange(now, grab(window, part));
+        unchanged = now == last ? unchanged + 1 : 0;
+        return now != before && unchanged >= 2;
     }, 10000);
     return now;
 }
