@@ -9,5 +9,7 @@
 inline const QString kListTitle = QStringLiteral("Список Ингридиентов");
 inline const QString kHelpTitle = QStringLiteral("Помощь");
 inline constexpr QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
+inline constexpr QPoint kImage16(80, 168);             // a powder icon on the shelf
+inline constexpr QRect kPanel(192, 56, 225, 200);       // the recipe panel's texts
 inline constexpr QPoint kListBackground(420, 480);      // bare skin right of the stone list
 inline constexpr QRect kStoneList(288, 328, 121, 153);  // Memo2

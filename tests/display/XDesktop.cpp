@@ -270,6 +270,23 @@ void mouseTo(QPoint screenPoint)
     xtool("xdotool", {"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
 }
 
+bool pointerFree()
+{
+    const XConnection x;
+    const auto grabbed = [&] {
+        auto cookie = xcb_grab_pointer(x.get(), false, x.root(), XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                                       XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        xcb_grab_pointer_reply_t *reply = xcb_grab_pointer_reply(x.get(), cookie, nullptr);
+        const bool ours = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        return ours;
+    };
+    const bool free = x.ok() && await(grabbed, 5000);
+    xcb_ungrab_pointer(x.get(), XCB_CURRENT_TIME);
+    xcb_flush(x.get());
+    return free;
+}
+
 bool awaitFocus(qulonglong window)
 {
     return await([&] { return xtool("xdotool", {"getwindowfocus"}).toULongLong() == window; }, 10000);

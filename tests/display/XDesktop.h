@@ -74,6 +74,10 @@ QMargins frameExtents(qulonglong window);
 void clickAt(qulonglong window, QPoint point);
 void mouseTo(QPoint screenPoint);
 
+// Whether no client holds the pointer: the test can grab it itself (and lets it go at once).
+// Waits a few seconds for a grab to end; one that outlasts them holds the pointer for good.
+bool pointerFree();
+
 // Waits until the window has the keyboard focus, so that keys typed next reach it.
 bool awaitFocus(qulonglong window);
 

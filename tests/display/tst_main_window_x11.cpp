@@ -11,7 +11,6 @@ namespace {
 const QString kMainTitle = QStringLiteral("Зельвика v1.1");
 constexpr QRgb kKey = qRgb(0, 255, 255);
 const QPoint kBackground(300, 420);  // bare skin: no control lies there
-const QPoint kImage16(80, 168);
 
 QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(frameExtents(window)); }
 
@@ -182,7 +181,7 @@ void TestMainWindowX11::iconClickChangesThePanel()
 {
     Program program;
     QVERIFY(program.main());
-    const QRect panel = QRect(192, 56, 225, 200).translated(geometry(program.main()).topLeft());
+    const QRect panel = kPanel.translated(geometry(program.main()).topLeft());
     const QImage before = screenshot().copy(panel);
     clickAt(program.main(), kImage16);
     QTRY_VERIFY(screenshot().copy(panel) != before);

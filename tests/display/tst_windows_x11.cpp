@@ -26,6 +26,30 @@ qulonglong showList(Program &program)
     clickAt(program.main(), kListButton);
     return program.window(kListTitle);
 }
+
+// The help window turned to its guide page.
+qulonglong showGuide(Program &program)
+{
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    if (!help)
+        return 0;
+    const QImage about = grab(help, kPageArea);
+    key(help, "ctrl+Tab");
+    const QImage credits = awaitChange(help, kPageArea, about);
+    key(help, "ctrl+Tab");
+    awaitChange(help, kPageArea, credits);
+    return help;
+}
+
+// Presses the left button at `from`, jumps to `to` while it is held, and lets go a second later.
+void pressJumpRelease(QPoint from, QPoint to)
+{
+    xtool("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
+                      "mousemove", QString::number(to.x()), QString::number(to.y())});
+    QTest::qWait(1000);
+    xtool("xdotool", {"mouseup", "1"});
+}
 }  // namespace
 
 class TestWindowsX11 : public QObject
@@ -39,6 +63,8 @@ private slots:
     void helpFromTheListIsCentredOnTheMainWindowAndAbove();
     void helpKeepsItsPageAndTypedText();
     void helpStepsBackWhileAnotherProgramIsActive();
+    void textIsNeverDraggedAway_data();
+    void textIsNeverDraggedAway();
 };
 
 void TestWindowsX11::listCoversTheMainWindowExactly()
@@ -165,6 +191,44 @@ void TestWindowsX11::helpStepsBackWhileAnotherProgramIsActive()
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
     QTRY_VERIFY(keptAbove(help));
     QTRY_VERIFY(above(help, other.main()));
+}
+
+void TestWindowsX11::textIsNeverDraggedAway_data()
+{
+    QTest::addColumn<bool>("guide");    // the help window's guide, else the ingredient list
+    QTest::addColumn<QPoint>("inBox");  // client points: where the box takes the focus,
+    QTest::addColumn<QPoint>("press");  // a point of the selected text near the box's edge,
+    QTest::addColumn<QPoint>("out");    // and one out of the box
+    QTest::newRow("herbs and flowers, out at the bottom") << false << QPoint(90, 400) << QPoint(54, 470) << QPoint(54, 560);
+    QTest::newRow("stones, out at the bottom") << false << QPoint(340, 400) << QPoint(310, 470) << QPoint(310, 560);
+    QTest::newRow("guide, out at the right") << true << QPoint(160, 150) << QPoint(290, 39) << QPoint(420, 39);
+}
+
+// Text selected whole and pressed on near the box's edge, the pointer jumping out of the
+// box: whatever the box makes of it, the pointer is every application's again once the
+// button is up, and the program still answers clicks.
+void TestWindowsX11::textIsNeverDraggedAway()
+{
+    QFETCH(bool, guide);
+    QFETCH(QPoint, inBox);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, out);
+    Program program;
+    QVERIFY(program.main());
+    const qulonglong window = guide ? showGuide(program) : showList(program);
+    QVERIFY(window);
+    clickAt(window, inBox);
+    key(window, "ctrl+a");
+    const QPoint origin = geometry(window).topLeft();
+    pressJumpRelease(origin + press, origin + out);
+    giveTimeToReact();  // a drag that comes late must not find the test holding the pointer
+    QVERIFY(pointerFree());
+
+    xtool("wmctrl", {"-i", "-c", QString::number(window)});
+    QTRY_VERIFY(!program.window(guide ? kHelpTitle : kListTitle, 0));
+    const QImage panel = grab(program.main(), kPanel);
+    clickAt(program.main(), kImage16);
+    QVERIFY(awaitChange(program.main(), kPanel, panel) != panel);
 }
 
 QTEST_MAIN(TestWindowsX11)

@@ -3,10 +3,10 @@
 #include "Accessible.h"
 #include "Fonts.h"
 #include "Picture.h"
+#include "TextBox.h"
 #include "TextLabel.h"
 
 #include <QFontMetricsF>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QtMath>
 
@@ -50,7 +50,7 @@ QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
 
 QWidget *makeTextBox(QWidget *parent, const ControlSpec &row)
 {
-    auto *box = new QPlainTextEdit(QString::fromUtf8(row.text), parent);
+    auto *box = new TextBox(QString::fromUtf8(row.text), parent);
     box->setGeometry(row.x, row.y, row.width, row.height);
     return box;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+// A multi-line text box whose text is never dragged away: selecting, copying, pasting and
+// typing work as in any text box, but a press on the selection starts a new selection
+// instead of a drag. Nothing here is worth dragging, and Qt's text drag can outlive its
+// button (the box's auto-scroll may start it after the release), holding every
+// application's pointer until the program ends.
+class TextBox : public QPlainTextEdit
+{
+public:
+    TextBox(const QString &text, QWidget *parent);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+};
+
+}  // namespace ui
