@@ -81,6 +81,8 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
     // Qt writes its own window-manager hints each time it makes the native window.
     if (m_later && watched == &m_later->Form3 && event->type() == QEvent::WinIdChange)
         askForCloseBoxOnly(&m_later->Form3);
+    if (event->type() == QEvent::Hide && watched != &Form1)
+        m_hiddenAt.insert(static_cast<QWidget *>(watched), static_cast<QWidget *>(watched)->geometry().topLeft());
     if (event->type() == QEvent::Close && watched->isWidgetType())
         return closing(static_cast<QWidget *>(watched), event);
     return false;
@@ -111,7 +113,7 @@ void WindowSet::followMainWindow(bool minimized)
             m_hiddenWithMain.insert(window);
             window->hide();
         } else if (!minimized && m_hiddenWithMain.remove(window)) {
-            keepOffTaskbar(window);
+            showAgain(window);
             window->show();
         }
     }
@@ -124,10 +126,8 @@ void WindowSet::show(QWidget *window)
             placeFirstTime(window);
             m_placed.insert(window);
         }
+        showAgain(window);
         applyMonitorRule(window);
-        // The window manager forgets a window's states when it is hidden: ask again each time.
-        if (window != &Form1)
-            keepOffTaskbar(window);
         window->showNormal();
     } else if (window->isMinimized()) {
         // Some window managers minimise a window that asks for no minimise button; without a
@@ -136,6 +136,20 @@ void WindowSet::show(QWidget *window)
     }
     window->raise();
     window->activateWindow();
+}
+
+// What a hidden window needs before it is shown again: its place, and its states.
+void WindowSet::showAgain(QWidget *window)
+{
+    if (window == &Form1)
+        return;
+    // Where it was last seen. Some window managers (metacity) hand a hidden window back at its
+    // frame's corner, whatever its gravity says, and Qt would take that for its place: each
+    // showing would then put it higher by its title bar.
+    if (const auto at = m_hiddenAt.constFind(window); at != m_hiddenAt.cend() && *at != window->geometry().topLeft())
+        window->setGeometry(QRect(*at, window->size()));
+    // The window manager forgets a window's states when it is hidden: ask again each time.
+    keepOffTaskbar(window);
 }
 
 void WindowSet::placeFirstTime(QWidget *window)

@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <memory>
@@ -43,11 +44,13 @@ private:
     bool closing(QWidget *window, QEvent *event);
     void followMainWindow(bool minimized);
     void placeFirstTime(QWidget *window);
+    void showAgain(QWidget *window);
     void applyMonitorRule(QWidget *window);
 
     std::unique_ptr<Later> m_later;              // the list and help windows, once made
     FirstInput m_firstInput;                     // makes them before any input, if not yet
     QSet<const QWidget *> m_placed;              // windows whose first placement is spent
+    QHash<const QWidget *, QPoint> m_hiddenAt;   // where each hidden window's client area was
     QSet<QWidget *> m_hiddenWithMain;            // shown when the main window was minimised
 };
 

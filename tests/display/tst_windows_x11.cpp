@@ -63,6 +63,8 @@ private slots:
     void helpFromTheListIsCentredOnTheMainWindowAndAbove();
     void helpKeepsItsPageAndTypedText();
     void helpStepsBackWhileAnotherProgramIsActive();
+    void helpComesBackWhereItWas_data();
+    void helpComesBackWhereItWas();
     void textIsNeverDraggedAway_data();
     void textIsNeverDraggedAway();
 };
@@ -191,6 +193,51 @@ void TestWindowsX11::helpStepsBackWhileAnotherProgramIsActive()
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
     QTRY_VERIFY(keptAbove(help));
     QTRY_VERIFY(above(help, other.main()));
+}
+
+enum class Away { CloseBox, WindowManagersClose, ProgramMinimised };
+
+void TestWindowsX11::helpComesBackWhereItWas_data()
+{
+    QTest::addColumn<Away>("away");
+    QTest::newRow("close box") << Away::CloseBox;
+    QTest::newRow("window manager's close") << Away::WindowManagersClose;
+    QTest::newRow("program minimised") << Away::ProgramMinimised;
+}
+
+// Its place is decided once, at its first showing: hidden and shown again, however often and
+// by whatever way, the help window comes back to the pixel.
+void TestWindowsX11::helpComesBackWhereItWas()
+{
+    QFETCH(Away, away);
+    Program program;
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    QVERIFY(help);
+    QTRY_VERIFY(!frameExtents(help).isNull());
+    const QRect first = geometry(help);
+    for (int showing = 2; showing <= 5; ++showing) {
+        if (away == Away::ProgramMinimised) {
+            xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
+            QTRY_VERIFY(!program.window(kHelpTitle, 0));
+            xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+        } else {
+            if (away == Away::CloseBox) {
+                // Every window manager here puts it at the title bar's right end.
+                const QMargins frame = frameExtents(help);
+                const QRect outer = geometry(help).marginsAdded(frame);
+                mouseTo({outer.right() - frame.right() - frame.top() / 2, outer.top() + frame.top() / 2});
+                xtool("xdotool", {"click", "1"});
+            } else {
+                xtool("wmctrl", {"-i", "-c", QString::number(help)});
+            }
+            QTRY_VERIFY(!program.window(kHelpTitle, 0));
+            clickAt(program.main(), kHelpButton);
+        }
+        QCOMPARE(program.window(kHelpTitle), help);
+        QTRY_VERIFY(!frameExtents(help).isNull());
+        QVERIFY2(geometry(help) == first, qPrintable(QStringLiteral("showing %1").arg(showing)));
+    }
 }
 
 void TestWindowsX11::textIsNeverDraggedAway_data()
