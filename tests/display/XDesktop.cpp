@@ -318,18 +318,36 @@ void giveTimeToReact()
     QTest::qWait(500);
 }
 
-// The program's managed windows from bottom to top.
-QList<qulonglong> stacking()
+namespace {
+// The window's ancestor that is a child of the root: its frame, or itself where it has none.
+xcb_window_t topLevel(const XConnection &x, xcb_window_t window)
 {
-    QList<qulonglong> order;
-    const QString list = xtool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
-    for (const QString &id : list.split(',', Qt::SkipEmptyParts))
-        order << id.trimmed().toULongLong(nullptr, 16);
-    return order;
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr);
+        if (!tree)
+            return XCB_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == x.root() || parent == XCB_NONE)
+            return window;
+        window = parent;
+    }
 }
+}  // namespace
 
 bool above(qulonglong upper, qulonglong lower)
 {
-    const QList<qulonglong> order = stacking();
-    return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
+    // The X server's own order of the root's children, bottom to top: what the screen shows.
+    // (Some window managers, icewm among them, list their layers out of that order in
+    // _NET_CLIENT_LIST_STACKING.)
+    const XConnection x;
+    const xcb_window_t upperFrame = topLevel(x, xcb_window_t(upper)), lowerFrame = topLevel(x, xcb_window_t(lower));
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), x.root()), nullptr);
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> order(children, children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    const qsizetype lowerAt = order.indexOf(lowerFrame);
+    return lowerAt >= 0 && order.indexOf(upperFrame) > lowerAt;
 }

@@ -90,6 +90,5 @@ QImage awaitChange(qulonglong window, const QRect &part, const QImage &before);
 // a fixed while to do it wrongly.
 void giveTimeToReact();
 
-// The managed windows from bottom to top, and whether `upper` lies above `lower` there.
-QList<qulonglong> stacking();
+// Whether `upper` lies above `lower` on the screen.
 bool above(qulonglong upper, qulonglong lower);
