@@ -3,6 +3,7 @@
 #include "X11.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,17 +39,33 @@ void keepOffTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
-void setKeptAbove(QWidget *window, bool above)
+void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection || !window->isVisible())
         return;
     // The window manager owns the state of a mapped window: ask it, as EWMH prescribes.
+    const auto id = static_cast<xcb_window_t>(window->winId());
     constexpr uint32_t add = 1, remove = 0, fromApplication = 1;
-    x11::askWindowManager(connection, static_cast<xcb_window_t>(window->winId()),
-                          x11::atom(connection, "_NET_WM_STATE"),
+    x11::askWindowManager(connection, id, x11::atom(connection, "_NET_WM_STATE"),
                           {above ? add : remove, x11::atom(connection, "_NET_WM_STATE_ABOVE"), 0,
                            fromApplication, 0});
+    const xcb_atom_t restack = x11::atom(connection, "_NET_RESTACK_WINDOW");
+    if (above || !x11::wmSupports(connection, restack))
+        return;
+    // Some window managers (icewm) leave the window on top of the ordinary ones, over the
+    // application just activated: put it right above the program's own front-most window.
+    const auto stacking = x11::property(connection, x11::root(connection),
+                                        x11::atom(connection, "_NET_CLIENT_LIST_STACKING"));
+    auto frontMost = stacking.rend();
+    for (const QWidget *other : own) {
+        const auto at = std::find(stacking.rbegin(), stacking.rend(), uint32_t(other->winId()));
+        if (other->isVisible() && at < frontMost)
+            frontMost = at;
+    }
+    constexpr uint32_t fromPager = 2, stackAbove = 0;
+    if (frontMost != stacking.rend())
+        x11::askWindowManager(connection, id, restack, {fromPager, *frontMost, stackAbove, 0, 0});
 }
 
 void askForCloseBoxOnly(QWidget *window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QString>
@@ -22,8 +23,10 @@ QMargins frameExtents(QWidget *window);
 // ordinary windows (X11 only; elsewhere nothing happens). It changes the mapped window in
 // place: toggling Qt's stays-on-top flag instead makes Qt re-create the native window when
 // it is next shown, losing the states set on it just before (such as no taskbar entry).
-// A hidden window is left alone; Qt restores the layer from its flags when it is shown.
-void setKeptAbove(QWidget *window, bool above);
+// A hidden window is left alone: ask again once it is shown. Leaving the layer, the window
+// goes just above the front-most shown window of `own` (the program's ordinary windows),
+// under whatever covers those.
+void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own);
 
 // Tells the window manager, in the Motif hints most of them read, that the window may be
 // moved and closed and nothing else: a title bar with the icon, the title and a close box,

@@ -59,8 +59,7 @@ void WindowSet::complete()
     m_later = std::make_unique<Later>();
     QObject::connect(&m_later->Form2, &TForm2::helpRequested, [this] { show(&Form3()); });
     // While another application is active its windows may cover the help window.
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                     [this](Qt::ApplicationState state) { setKeptAbove(&Form3(), state == Qt::ApplicationActive); });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { keepHelpAbove(); });
     // Before any native window exists: the help window's first one must get its hints too.
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
@@ -81,11 +80,22 @@ bool WindowSet::eventFilter(QObject *watched, QEvent *event)
     // Qt writes its own window-manager hints each time it makes the native window.
     if (m_later && watched == &m_later->Form3 && event->type() == QEvent::WinIdChange)
         askForCloseBoxOnly(&m_later->Form3);
-    if (event->type() == QEvent::Hide && watched != &Form1)
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && watched != &Form1)
         m_hiddenAt.insert(static_cast<QWidget *>(watched), static_cast<QWidget *>(watched)->geometry().topLeft());
+    if (m_later && watched == &m_later->Form3 && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { keepHelpAbove(); }, Qt::QueuedConnection);
     if (event->type() == QEvent::Close && watched->isWidgetType())
         return closing(static_cast<QWidget *>(watched), event);
     return false;
+}
+
+// The help window is above every other window while the program is active, and may be covered
+// while another application is. It is put there by request once it is mapped: a window
+// mapped with the state already set keeps it under some window managers (icewm), whatever
+// is asked later.
+void WindowSet::keepHelpAbove()
+{
+    setKeptAbove(&Form3(), QGuiApplication::applicationState() == Qt::ApplicationActive, {&Form1, &Form2()});
 }
 
 bool WindowSet::closing(QWidget *window, QEvent *event)

@@ -43,6 +43,7 @@ private:
     void complete();
     bool closing(QWidget *window, QEvent *event);
     void followMainWindow(bool minimized);
+    void keepHelpAbove();
     void placeFirstTime(QWidget *window);
     void showAgain(QWidget *window);
     void applyMonitorRule(QWidget *window);

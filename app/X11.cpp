@@ -9,17 +9,15 @@
 
 namespace x11 {
 
-namespace {
-xcb_window_t rootOf(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-}  // namespace
-
 xcb_connection_t *connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
@@ -46,7 +44,7 @@ std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window
 
 bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint)
 {
-    const auto supported = property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"));
+    const auto supported = property(connection, root(connection), atom(connection, "_NET_SUPPORTED"));
     return std::find(supported.begin(), supported.end(), hint) != supported.end();
 }
 
@@ -59,7 +57,7 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_ato
     message.window = window;
     message.type = request;
     std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(connection, 0, rootOf(connection),
+    xcb_send_event(connection, 0, root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);

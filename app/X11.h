@@ -16,6 +16,8 @@ xcb_connection_t *connection();
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 
+xcb_window_t root(xcb_connection_t *connection);
+
 // The 32-bit values of a window property; empty when it is not set.
 std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name);
 

@@ -35,7 +35,7 @@ TForm3::TForm3()
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Помощь"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(ui::tahoma(11));
     buildPages();
