@@ -48,11 +48,12 @@ private:
     void showAgain(QWidget *window);
     void applyMonitorRule(QWidget *window);
 
-    std::unique_ptr<Later> m_later;              // the list and help windows, once made
-    FirstInput m_firstInput;                     // makes them before any input, if not yet
+    FirstInput m_firstInput;                     // makes the later windows before any input
     QSet<const QWidget *> m_placed;              // windows whose first placement is spent
     QHash<const QWidget *, QPoint> m_hiddenAt;   // where each hidden window's client area was
     QSet<QWidget *> m_hiddenWithMain;            // shown when the main window was minimised
+    // Last, so that the windows go first: what they do as they go reaches the members above.
+    std::unique_ptr<Later> m_later;              // the list and help windows, once made
 };
 
 }  // namespace app
