@@ -4,11 +4,11 @@
 
 namespace app {
 
-QPoint centredOn(const QRect &area, const QSize &window)
+QPoint centredOn(const QRect &area, const QSize &window, QPoint start)
 {
     const int left = area.x() + (area.width() - window.width()) / 2;
     const int top = area.y() + (area.height() - window.height()) / 2;
-    return {std::max(left, 0), std::max(top, 0)};
+    return {std::max(left, start.x()), std::max(top, start.y())};
 }
 
 QPoint onMonitor(const QRect &window, const QRect &windowMonitor, const QRect &targetMonitor)

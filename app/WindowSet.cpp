@@ -164,13 +164,12 @@ void WindowSet::showAgain(QWidget *window)
 
 void WindowSet::placeFirstTime(QWidget *window)
 {
-    const QRect area = window == &Form1
-        ? QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size())
-        : Form1.frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = window == &Form1 ? screen : Form1.frameGeometry();
     const QMargins frame = frameOf(window);
     // Placed by its outer size, but given by its client area: before the first mapping Qt
     // does not know the frame, and would put the client where the frame should go.
-    const QPoint outer = centredOn(area, window->size().grownBy(frame));
+    const QPoint outer = centredOn(area, window->size().grownBy(frame), screen.topLeft());
     window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window->size()));
 }
 
