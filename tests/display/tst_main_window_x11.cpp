@@ -73,6 +73,7 @@ private slots:
     void pressOnCutOutMissesTheProgram();
     void dragMovesByThePointersDistance_data();
     void dragMovesByThePointersDistance();
+    void stillAnswersAfterTheWindowManagerTookOverADrag();
     void pressOnControlsNeverDrags_data();
     void pressOnControlsNeverDrags();
     void iconClickChangesThePanel();
@@ -154,6 +155,24 @@ void TestMainWindowX11::dragMovesByThePointersDistance()
     const QRect before = geometry(program.main());
     dragBy(before.topLeft() + kBackground, by, steps, burst);
     QTRY_COMPARE(geometry(program.main()), before.translated(by));
+}
+
+// A drag past the screen's edges, which some window managers (metacity) finish themselves:
+// afterwards the program's pointer is as before, so a second drag and a click work.
+void TestMainWindowX11::stillAnswersAfterTheWindowManagerTookOverADrag()
+{
+    Program program;
+    QVERIFY(program.main());
+    const QRect start = geometry(program.main());
+    dragBy(start.topLeft() + kBackground, {-600, -400}, 60, false);
+    QTRY_COMPARE(geometry(program.main()), start.translated(-600, -400));
+
+    const QRect before = geometry(program.main());
+    dragBy(before.topLeft() + kBackground, {500, 300}, 20, false);
+    QTRY_COMPARE(geometry(program.main()), before.translated(500, 300));
+    const QImage panel = grab(program.main(), kPanel);
+    clickAt(program.main(), kImage16);
+    QVERIFY(awaitChange(program.main(), kPanel, panel) != panel);
 }
 
 void TestMainWindowX11::pressOnControlsNeverDrags_data()
