@@ -9,18 +9,21 @@
 
 namespace app {
 
-QMargins frameExtents(QWidget *window)
+void askFrameExtents(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection)
+        return;
+    const xcb_atom_t request = x11::atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (x11::wmSupports(connection, request))
+        x11::askWindowManager(connection, static_cast<xcb_window_t>(window->winId()), request);
+}
+
+QMargins frameExtents(QWidget *window, int timeoutMs)
+{
+    if (!x11::connection())
         return {};
-    // The native window first: the round trip below then has it made before another
-    // connection names it.
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    if (!x11::wmSupports(connection, x11::atom(connection, "_NET_REQUEST_FRAME_EXTENTS")))
-        return {};
-    // The window manager answers by setting the property; give it a moment, once.
-    const auto lrtb = x11::askAndAwaitProperty(id, "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", 500);
+    const auto lrtb = x11::awaitProperty(static_cast<xcb_window_t>(window->winId()), "_NET_FRAME_EXTENTS", timeoutMs);
     if (lrtb.size() == 4)
         return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
     return {};

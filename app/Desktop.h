@@ -15,9 +15,15 @@ namespace app {
 // nothing happens. Call before the window is first shown.
 void keepOffTaskbar(QWidget *window);
 
-// The frame the window manager will put around `window` once it is mapped, asked for
-// beforehand so a framed window can be placed by its outer size. Empty where unknown.
-QMargins frameExtents(QWidget *window);
+// Asks the window manager for the frame it will put around `window` once it is mapped, so
+// that a framed window can be placed by its outer size; the answer comes as a property of
+// the window, which `frameExtents` reads. Ask once the native window may be made, well
+// before the first showing: window managers answer within milliseconds.
+void askFrameExtents(QWidget *window);
+
+// The frame asked for, waiting at most `timeoutMs` for an answer still on its way. Empty
+// where unknown: a window manager that does not answer costs no more than that wait.
+QMargins frameExtents(QWidget *window, int timeoutMs);
 
 // Puts a shown window into, or takes it out of, the window manager's layer above all
 // ordinary windows (X11 only; elsewhere nothing happens). It changes the mapped window in
@@ -38,6 +44,9 @@ void askForCloseBoxOnly(QWidget *window);
 // Hands the move of `window`, which the window manager has just put at `placed` against
 // the program's request, to the window manager for the rest of the user's drag, with the
 // pointer at `pointer` (_NET_WM_MOVERESIZE). X11 only, where the window manager takes it.
+// Not Qt's QWindow::startSystemMove(): that anchors the move at Qt's last pointer event,
+// which came after the refused move, and the window would end off the pressed point by as
+// much as the window manager refused.
 void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
 
 // Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its

@@ -11,14 +11,10 @@
 namespace app {
 
 namespace {
-// The frame the window manager will put around the hidden window once it is mapped.
-QMargins frameOf(QWidget *window)
-{
-    if (window->windowFlags() & Qt::FramelessWindowHint)
-        return {};
-    return frameExtents(window);
-}
+// How long the window manager may take to tell the help window's frame, from the start.
+constexpr int kFrameAnswerMs = 250;
 }  // namespace
+
 
 struct WindowSet::Later {
     TForm2 Form2;  // made in this order
@@ -63,6 +59,8 @@ void WindowSet::complete()
     // Before any native window exists: the help window's first one must get its hints too.
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
+    askFrameExtents(&m_later->Form3);
+    m_frameAnswered = QDeadlineTimer(kFrameAnswerMs);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
 }
 
@@ -166,7 +164,10 @@ void WindowSet::placeFirstTime(QWidget *window)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect area = window == &Form1 ? screen : Form1.frameGeometry();
-    const QMargins frame = frameOf(window);
+    // Asked for at start; a window manager that has not answered by now hardly ever will.
+    const QMargins frame = window->windowFlags() & Qt::FramelessWindowHint
+        ? QMargins()
+        : frameExtents(window, int(m_frameAnswered.remainingTime()));
     // Placed by its outer size, but given by its client area: before the first mapping Qt
     // does not know the frame, and would put the client where the frame should go.
     const QPoint outer = centredOn(area, window->size().grownBy(frame), screen.topLeft());

@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -52,6 +53,7 @@ private:
     QSet<const QWidget *> m_placed;              // windows whose first placement is spent
     QHash<const QWidget *, QPoint> m_hiddenAt;   // where each hidden window's client area was
     QSet<QWidget *> m_hiddenWithMain;            // shown when the main window was minimised
+    QDeadlineTimer m_frameAnswered;              // when the help window's frame is known at the latest
     // Last, so that the windows go first: what they do as they go reaches the members above.
     std::unique_ptr<Later> m_later;              // the list and help windows, once made
 };

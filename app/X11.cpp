@@ -63,8 +63,7 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_ato
     xcb_flush(connection);
 }
 
-std::vector<uint32_t> askAndAwaitProperty(xcb_window_t window, const char *request, const char *name,
-                                          int timeoutMs)
+std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int timeoutMs)
 {
     // A connection of our own that sleeps in poll() until the answer comes: Qt's connection
     // hands its events to Qt's reader thread, so waiting on it means asking again and again.
@@ -76,9 +75,8 @@ std::vector<uint32_t> askAndAwaitProperty(xcb_window_t window, const char *reque
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
     // A reply after the mask is in place: an answer from here on cannot be missed.
-    if (auto values = property(own.get(), window, wanted); !values.empty())
+    if (auto values = property(own.get(), window, wanted); !values.empty() || timeoutMs <= 0)
         return values;
-    askWindowManager(own.get(), window, atom(own.get(), request));
     const QDeadlineTimer deadline(timeoutMs);
     pollfd fd = {xcb_get_file_descriptor(own.get()), POLLIN, 0};
     while (!deadline.hasExpired()) {

@@ -21,10 +21,9 @@ xcb_window_t root(xcb_connection_t *connection);
 // The 32-bit values of a window property; empty when it is not set.
 std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name);
 
-// Sends `request` about `window` to the window manager and waits at most `timeoutMs` for it
-// to set the property `name` on the window; returns its 32-bit values, empty when none came.
-std::vector<uint32_t> askAndAwaitProperty(xcb_window_t window, const char *request, const char *name,
-                                          int timeoutMs);
+// The 32-bit values of the property `name` of `window`, waiting at most `timeoutMs` for it
+// to be set; empty when it was not.
+std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int timeoutMs);
 
 bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint);
 

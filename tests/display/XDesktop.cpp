@@ -131,6 +131,30 @@ QImage screenshot()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+PromisingWindowManager::PromisingWindowManager(const QList<QByteArray> &hints) : m_connection(xcb_connect(nullptr, nullptr))
+{
+    const auto atom = [&](const char *name) {
+        auto *reply = xcb_intern_atom_reply(m_connection,
+                                            xcb_intern_atom(m_connection, false, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    };
+    QList<xcb_atom_t> atoms;
+    for (const QByteArray &hint : hints)
+        atoms << atom(hint.constData());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                        uint32_t(atoms.size()), atoms.constData());
+    // Said once the server has answered a request sent after it.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+PromisingWindowManager::~PromisingWindowManager()
+{
+    xcb_disconnect(m_connection);
+}
+
 bool windowManagerReady(int timeoutMs)
 {
     const XConnection x;

@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <csignal>
 
+struct xcb_connection_t;
+
 // A process a test starts. It ends with this guard whatever happens to the test, and with
 // the test process itself should that die first (a crash, ctest's timeout): `deathSignal`
 // reaches it then. What it writes on standard error goes to a file, never into the pipes
@@ -37,6 +39,21 @@ QRgb screenPixel(QPoint at);
 // Whether a window manager manages the display named by DISPLAY: it has announced itself,
 // and a window mapped now is taken in (given its WM_STATE) within `timeoutMs`.
 bool windowManagerReady(int timeoutMs);
+
+// A window manager that only promises: it says on the root window which of EWMH's hints it
+// supports, and does none of them. Connected while it lives, as a window manager is, so
+// the server keeps what it said.
+class PromisingWindowManager
+{
+public:
+    explicit PromisingWindowManager(const QList<QByteArray> &hints);
+    ~PromisingWindowManager();
+    PromisingWindowManager(const PromisingWindowManager &) = delete;
+    PromisingWindowManager &operator=(const PromisingWindowManager &) = delete;
+
+private:
+    xcb_connection_t *m_connection;
+};
 
 // A running copy of the program, found and driven from outside as a user would.
 class Program

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -128,6 +129,7 @@ class TestHostileDesktops : public QObject
     Q_OBJECT
 private slots:
     void withoutWindowManager();
+    void frameNeverTold();
     void smallScreenStartsAtZero_data();
     void smallScreenStartsAtZero();
     void twoCopiesEachWithOwnWindows();
@@ -157,6 +159,25 @@ void TestHostileDesktops::withoutWindowManager()
     QTRY_COMPARE(geometry(program.main()).topLeft(), main.topLeft() + QPoint(-150, 90));
     clickAt(program.main(), kCloseButton);
     QCOMPARE(program.waitForExit(), 0);
+}
+
+// A desktop that says it tells a window's frame before mapping and never does: the help
+// window does not keep the program waiting for it, and shows as fast as the list does.
+void TestHostileDesktops::frameNeverTold()
+{
+    OwnXServer server({"-screen", "0", "1280x1024x24"}, false);
+    const PromisingWindowManager promises({"_NET_REQUEST_FRAME_EXTENTS"});
+    Program program;
+    QVERIFY(program.main());
+    const auto showing = [&](QPoint button, const QString &title) {
+        QElapsedTimer clock;
+        clock.start();
+        clickAt(program.main(), button);
+        return program.window(title) ? clock.elapsed() : 100000;
+    };
+    const qint64 list = showing(kListButton, QStringLiteral("Список Ингридиентов"));
+    const qint64 help = showing(kHelpButton, QStringLiteral("Помощь"));
+    QVERIFY2(help < list + 300, qPrintable(QStringLiteral("list in %1 ms, help in %2 ms").arg(list).arg(help)));
 }
 
 void TestHostileDesktops::smallScreenStartsAtZero_data()
