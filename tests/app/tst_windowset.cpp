@@ -1,12 +1,16 @@
 // What the window set decides for the windows: the main window is made and painted first,
 // the other two follow before any input; closing the main window ends the program, whatever
-// else is shown; closing another window only hides it, with its native window kept.
+// else is shown; closing another window only hides it, with its native window and all the
+// user left in it kept.
 #include "Fonts.h"
 #include "WindowSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -25,6 +29,37 @@ void closeWindow(QWidget *window, CloseBy by)
     }
     QCloseEvent closeBox;
     QCoreApplication::sendEvent(window->windowHandle(), &closeBox);
+}
+
+// What the user leaves in a window: the page shown, and each text box's text, caret,
+// selection and scroll position.
+QStringList stateOf(const QWidget *window)
+{
+    QStringList state;
+    for (const QTabWidget *pages : window->findChildren<QTabWidget *>())
+        state << pages->objectName() + ": page " + QString::number(pages->currentIndex());
+    for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+        const QTextCursor cursor = box->textCursor();
+        state << box->objectName() + ": " + box->toPlainText()
+              << QStringLiteral("caret %1, anchor %2, scrolled %3")
+                     .arg(cursor.position()).arg(cursor.anchor()).arg(box->verticalScrollBar()->value());
+    }
+    return state;
+}
+
+// Leaves a window as a user might: on its last page, with text typed where it can be, a
+// character selected and every text box scrolled.
+void useWindow(QWidget *window)
+{
+    for (QTabWidget *pages : window->findChildren<QTabWidget *>())
+        pages->setCurrentIndex(pages->count() - 1);
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+        box->moveCursor(QTextCursor::End);
+        if (!box->isReadOnly())
+            box->insertPlainText(QStringLiteral(" typed"));
+        box->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        box->verticalScrollBar()->setValue(1);
+    }
 }
 
 // The program's windows that exist now, by name.
@@ -283,6 +318,10 @@ void TestWindowSet::otherWindowsCloseHidesThem()
     windows.show(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const WId native = window->winId();
+    const QStringList fresh = stateOf(window);
+    useWindow(window);
+    const QStringList used = stateOf(window);
+    QVERIFY(used != fresh);
     QTimer::singleShot(0, &windows, [window, by] {
         closeWindow(window, by);
         QTimer::singleShot(200, [] { QCoreApplication::exit(1); });
@@ -293,6 +332,7 @@ void TestWindowSet::otherWindowsCloseHidesThem()
     windows.show(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->winId(), native);
+    QCOMPARE(stateOf(window), used);
 }
 
 QTEST_MAIN(TestWindowSet)
