@@ -280,10 +280,9 @@ void TestForm1::drag_data()
         << QList<S>{{press, L, {500, 570}}, {move, N, {505, 575}}, {press, R, {505, 575}},
                     {release, R, {505, 575}}, {move, N, {600, 600}}}
         << QPoint(205, 155);
-    QTest::newRow("a double click re-anchors and does nothing else")
-        << QList<S>{{press, L, {500, 570}}, {release, L, {500, 570}}, {dbl, L, {500, 570}},
-                    {release, L, {500, 570}}, {move, N, {520, 570}}}
-        << QPoint(200, 150);
+    QTest::newRow("a double click's second press drags from where it was made")
+        << QList<S>{{press, L, {500, 570}}, {release, L, {500, 570}}, {dbl, L, {510, 600}}, {move, N, {520, 610}}}
+        << QPoint(210, 160);
     QTest::newRow("past the screen's left and top edges")
         << QList<S>{{press, L, {500, 570}}, {move, N, {100, 100}}} << QPoint(-200, -320);
     QTest::newRow("a press on an icon never drags")

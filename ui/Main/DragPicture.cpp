@@ -28,11 +28,6 @@ void DragPicture::mousePressEvent(QMouseEvent *event)
         window()->windowHandle()->startSystemMove();
 }
 
-void DragPicture::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);  // the second press of a double click re-anchors like any other
-}
-
 void DragPicture::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_drag.dragging != 1)
