@@ -1,5 +1,5 @@
 // The application icon and the help window's two pictures, rendered from our own SVG drawings.
-#include "Art.h"
+#include "Artwork.h"
 #include "Pixels.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // finishing powders. Each picture is one row of the table below: the routine that draws it
 // (IngredientShapes.h) plus its colours and shape parameters. Everything is drawn eight times
 // larger, then averaged down to 32 x 32.
-#include "Art.h"
+#include "Artwork.h"
 #include "IngredientShapes.h"
 #include "Pixels.h"
 

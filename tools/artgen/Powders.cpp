@@ -1,7 +1,7 @@
 // The main window's shelf: 34 powder pouches with their emblems, the four element vials
 // and the "Список Ингридиентов" button. Everything is drawn four times larger and scaled
 // down, so that thin strokes end up as soft one-pixel lines at 32 x 32.
-#include "Art.h"
+#include "Artwork.h"
 #include "ExactMath.h"
 #include "Pixels.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Art.h"
+#include "Artwork.h"
 
 #include <QByteArray>
 

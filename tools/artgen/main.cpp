@@ -1,6 +1,6 @@
 // Draws every picture of the program from the sources under assets/sources and writes
 // them under the output folder, byte for byte the same on every run.
-#include "Art.h"
+#include "Artwork.h"
 #include "ContactSheet.h"
 #include "Writers.h"
 

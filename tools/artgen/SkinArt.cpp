@@ -1,6 +1,6 @@
 // The main window's skin (bronze frame, carved banners, the black panel and the aqua cut-out
 // margin) and its two 12 x 12 buttons, all drawn here in code.
-#include "Art.h"
+#include "Artwork.h"
 #include "ExactMath.h"
 #include "Pixels.h"
 

@@ -21,7 +21,7 @@ struct Art {
 };
 
 // Each returns the pictures of one theme, drawn from the sources under assets/sources.
-std::vector<Art> skinArt();        // Skin.cpp: SkinBitmap, close and help button pictures
+std::vector<Art> skinArt();        // SkinArt.cpp: SkinBitmap, close and help button pictures
 std::vector<Art> powderArt();      // Powders.cpp: 34 powder icons (not Image41), 4 vials, list button
 std::vector<Art> ingredientArt();  // Ingredients.cpp: 47 numbered, 5 metals, Амилус (also Image41), Файналь
 std::vector<Art> helpArt();        // HelpArt.cpp: application icon, help window's chart icon and portrait
