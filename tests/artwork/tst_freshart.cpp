@@ -67,12 +67,17 @@ QString pixelDifference(const QImage &committedImage, const QImage &freshImage)
 }
 
 // Runs the generator into each folder at once; empty when every run succeeded. A run still
-// going when this returns is ended with its QProcess.
+// going when this returns is ended with its QProcess. The generator is run as from a shell
+// with no display and no platform chosen: it must need neither.
 QString draw(const QStringList &folders)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
     std::vector<std::unique_ptr<QProcess>> runs;
     for (const QString &folder : folders) {
         runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessEnvironment(environment);
         runs.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         runs.back()->start(QStringLiteral(ZELVIKA_ARTGEN),
                            {"--sources", QStringLiteral(ZELVIKA_ART_SOURCES), "--out", folder});

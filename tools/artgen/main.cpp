@@ -37,6 +37,9 @@ QString sourcePath(const QString &relative) { return QDir(g_sources).filePath(re
 
 int main(int argc, char *argv[])
 {
+    // A command-line tool: it draws into images and needs no display, wherever it runs.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"sources", "Folder of the drawing sources.", "dir"});
