@@ -10,7 +10,7 @@ namespace ui {
 // when its text changes. Drawn on `background`, or see-through when it is invalid.
 class TextLabel : public QWidget
 {
-    Q_OBJECT  // so that findChild<TextLabel *> tells labels from other widgets
+    Q_OBJECT
 public:
     TextLabel(QWidget *parent, const QFont &font, QColor color, QColor background);
 
