@@ -28,9 +28,9 @@ public:
     WindowSet();
     ~WindowSet() override;
 
-    TForm1 Form1;
-    TForm2 &Form2();
-    TForm3 &Form3();
+    TForm1 Form1;     // the main window
+    TForm2 &Form2();  // the ingredient list
+    TForm3 &Form3();  // the help window
 
     // Makes a hidden or minimised window visible (placing it first on its first showing),
     // then brings it to the front and activates it. A window already shown does not move.

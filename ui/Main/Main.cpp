@@ -27,14 +27,17 @@ TForm1::TForm1()
 
 void TForm1::buildFrame()
 {
+    // Made here, not from a table: the skin is the window's own picture and drags it.
     auto *background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
     background->setObjectName(QStringLiteral("Image2"));
     connect(background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
     ui::applySkinShape(this);
 
     const ui::Built built = ui::buildControls(this, form1::frame(), Qt::black);
-    connect(built.get<ui::Picture>("Image25"), &ui::Picture::clicked, this, &TForm1::helpRequested);
-    connect(built.get<ui::Picture>("Image40"), &ui::Picture::clicked, this, &QWidget::close);
+    auto *helpButton = built.get<ui::Picture>("Image25");
+    auto *closeButton = built.get<ui::Picture>("Image40");
+    connect(helpButton, &ui::Picture::clicked, this, &TForm1::helpRequested);
+    connect(closeButton, &ui::Picture::clicked, this, &QWidget::close);
 }
 
 void TForm1::buildShelf()
@@ -42,11 +45,11 @@ void TForm1::buildShelf()
     ui::buildControls(this, form1::headers(), Qt::black);
     const ui::Built built = ui::buildControls(this, form1::shelf(), Qt::black);
     for (const ui::ControlSpec &row : form1::shelf()) {
-        auto *icon = built.get<ui::Picture>(row.name);
+        auto *powderIcon = built.get<ui::Picture>(row.name);
         const TPowderEntry *entry = FindByIcon(row.name);
         if (entry)
-            icon->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));
-        connect(icon, &ui::Picture::clicked, this, [this, entry] {
+            powderIcon->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));
+        connect(powderIcon, &ui::Picture::clicked, this, [this, entry] {
             if (entry)
                 ShowPowder(*entry);
         });
@@ -56,7 +59,8 @@ void TForm1::buildShelf()
 void TForm1::buildPanel()
 {
     const ui::Built built = ui::buildControls(this, form1::panel(), Qt::black);
-    connect(built.get<ui::Picture>("Image44"), &ui::Picture::clicked, this, &TForm1::listRequested);
+    auto *listButton = built.get<ui::Picture>("Image44");
+    connect(listButton, &ui::Picture::clicked, this, &TForm1::listRequested);
     // In the order in which ShowPowder writes them.
     m_displays = {{
         {built.get<ui::TextLabel>("IngrName"), &TPowderEntry::Name},
@@ -67,29 +71,30 @@ void TForm1::buildPanel()
         {built.get<ui::TextLabel>("Ingr3"), &TPowderEntry::Metal},
         {built.get<ui::TextLabel>("Ingr4"), &TPowderEntry::Finisher},
     }};
-    m_brewTime = built.get<ui::TextLabel>("Label18");
-    buildDescription(built.get("Label12"));
+    m_brewTimeLabel = built.get<ui::TextLabel>("Label18");
+    QWidget *descriptionCaption = built.get("Label12");
+    buildDescription(descriptionCaption);
 }
 
 void TForm1::buildDescription(QWidget *caption)
 {
-    m_descr = new QLabel(this);
+    m_descriptionBox = new QLabel(this);
     // Before its first text: a screen reader's first look at it decides what it is.
-    ui::setCaption(m_descr, caption);
-    m_descr->setText(QStringLiteral("..."));
-    m_descr->setObjectName(QStringLiteral("Descr"));
-    m_descr->setGeometry(192, 304, 225, 81);
-    m_descr->setFont(ui::tahoma(11));
-    m_descr->setWordWrap(true);
-    m_descr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_descr->setEnabled(false);  // never focused, selected or scrolled
+    ui::setCaption(m_descriptionBox, caption);
+    m_descriptionBox->setText(QStringLiteral("..."));
+    m_descriptionBox->setObjectName(QStringLiteral("Descr"));
+    m_descriptionBox->setGeometry(192, 304, 225, 81);
+    m_descriptionBox->setFont(ui::tahoma(11));
+    m_descriptionBox->setWordWrap(true);
+    m_descriptionBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_descriptionBox->setEnabled(false);  // never focused, selected or scrolled
     QPalette palette;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, Qt::black);
         palette.setColor(group, QPalette::WindowText, Qt::white);
     }
-    m_descr->setPalette(palette);
-    m_descr->setAutoFillBackground(true);
+    m_descriptionBox->setPalette(palette);
+    m_descriptionBox->setAutoFillBackground(true);
 }
 
 void TForm1::ShowPowder(const TPowderEntry &entry)
@@ -97,6 +102,6 @@ void TForm1::ShowPowder(const TPowderEntry &entry)
     const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
     for (const Display &display : m_displays)
         display.label->setText(text(entry.*display.field));
-    m_descr->setText(text(entry.Description));
-    m_brewTime->setText(text(entry.BrewTime));
+    m_descriptionBox->setText(text(entry.Description));
+    m_brewTimeLabel->setText(text(entry.BrewTime));
 }

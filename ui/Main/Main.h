@@ -1,3 +1,6 @@
+// The main window, where the user picks a powder and reads its recipe. It keeps the
+// program's own names: class TForm1, instance Form1 (app::WindowSet), folder Main; the
+// controls' names are mapped to their roles in MainLayout.cpp.
 #pragma once
 
 #include "PowderCatalogue.h"
@@ -34,12 +37,13 @@ private:
     void buildPanel();
     void buildDescription(QWidget *caption);
 
-    // A label of the panel and the text of a row it shows.
+    // A label of the panel and the text of a row it shows: the powder's name, degree,
+    // element and four ingredients.
     struct Display {
         ui::TextLabel *label;
         std::string_view TPowderEntry::*field;
     };
     std::array<Display, 7> m_displays{};
-    QLabel *m_descr = nullptr;
-    ui::TextLabel *m_brewTime = nullptr;
+    QLabel *m_descriptionBox = nullptr;        // Descr
+    ui::TextLabel *m_brewTimeLabel = nullptr;  // Label18
 };

@@ -14,8 +14,8 @@ constexpr ui::FontSpec kBold11 = {11, true};
 
 // The background picture lies beneath these and is the window's own (it drags the window).
 constexpr ControlSpec kFrame[] = {
-    {.kind = Kind::Picture, .name = "Image25", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},
-    {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},
+    {.kind = Kind::Picture, .name = "Image25", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},  // helpButton
+    {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},  // closeButton
 };
 
 constexpr ControlSpec kHeaders[] = {
@@ -33,7 +33,8 @@ constexpr ControlSpec kHeaders[] = {
     {.kind = Kind::Label, .name = "Label5", .x = 144, .y = 72, .color = qRgb(255, 255, 0), .text = "Воздух"},
 };
 
-// The shelf: element columns at x 24, 64, 104, 144; rows 32 px apart from y 88.
+// The shelf: element columns at x 24, 64, 104, 144; rows 32 px apart from y 88. Each row is a
+// powderIcon, named as the catalogue row it shows.
 constexpr ControlSpec shelfIcon(const char *name, const char *picture, int column, int row)
 {
     return {.kind = Kind::Picture, .name = name, .x = 24 + 40 * column, .y = 88 + 32 * row, .picture = picture};
@@ -79,25 +80,25 @@ constexpr ControlSpec kShelf[] = {
 
 constexpr ControlSpec kPanel[] = {
     {.kind = Kind::Label, .name = "Label9", .x = 192, .y = 40, .font = kBold13, .color = kSilver, .text = "Название магического порошка:"},
-    {.kind = Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label9"},
+    {.kind = Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label9"},  // the powder's name
     {.kind = Kind::Label, .name = "Label6", .x = 192, .y = 72, .font = kBold13, .color = kSilver, .text = "Требуемая степень мага:"},
-    {.kind = Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label6"},
+    {.kind = Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label6"},  // its degree
     {.kind = Kind::Label, .name = "Label7", .x = 192, .y = 104, .font = kBold13, .color = kSilver, .text = "Стихия для развития:"},
-    {.kind = Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label7"},
+    {.kind = Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label7"},  // its element
     {.kind = Kind::Label, .name = "Label17", .x = 192, .y = 136, .font = kBold13, .color = kSilver, .text = "Вариться:"},
-    {.kind = Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label17"},
+    {.kind = Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label17"},  // brewTimeLabel
     {.kind = Kind::Label, .name = "Label8", .x = 192, .y = 168, .font = kBold13, .color = kSilver, .text = "Ингридиенты:"},
     {.kind = Kind::Label, .name = "Label10", .x = 192, .y = 184, .font = kBold11, .color = kSilver, .text = "Камень:"},
-    {.kind = Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label10"},
+    {.kind = Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label10"},  // the stone
     {.kind = Kind::Label, .name = "Label11", .x = 200, .y = 200, .font = kBold11, .color = kSilver, .text = "Трава:"},
-    {.kind = Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label11"},
+    {.kind = Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label11"},  // the herb
     {.kind = Kind::Label, .name = "Label13", .x = 190, .y = 216, .font = kBold11, .color = kSilver, .text = "Металл:"},
-    {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label13"},
+    {.kind = Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label13"},  // the metal
     {.kind = Kind::Label, .name = "Label14", .x = 189, .y = 232, .font = kBold11, .color = kSilver, .text = "В конце:"},
-    {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label14"},
+    {.kind = Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label14"},  // the finisher
     {.kind = Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.bmp",
-     .accessibleName = "Список Ингридиентов"},
-    {.kind = Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},
+     .accessibleName = "Список Ингридиентов"},  // listButton
+    {.kind = Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},  // descriptionCaption, over the description box Descr (Main.cpp)
     {.kind = Kind::Link, .name = "Label19", .x = 89, .y = 456, .font = kBold11, .color = kGrey, .text = "www.klan.example"},
     {.kind = Kind::Link, .name = "Label16", .x = 265, .y = 456, .font = kBold11, .color = kGrey, .text = "www.sfera.example"},
     {.kind = Kind::Label, .name = "Label15", .x = 90, .y = 472, .font = kBold11, .color = qRgb(69, 69, 69),

@@ -1,3 +1,6 @@
+// The ingredient list window, opened by the main window's list button. It keeps the
+// program's own names: class TForm2, instance Form2 (app::WindowSet), folder Unit2; the
+// controls' names are mapped to their roles in Unit2Layout.cpp.
 #pragma once
 
 #include <QWidget>
@@ -22,5 +25,5 @@ private:
     void buildFixed();
     void buildLists();
 
-    QPlainTextEdit *m_memo1 = nullptr;
+    QPlainTextEdit *m_herbList = nullptr;  // Memo1
 };

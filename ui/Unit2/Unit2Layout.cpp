@@ -80,8 +80,8 @@ constexpr GridEntry kGrid[] = {
 // on x, their right edge.
 constexpr ControlSpec kFixed[] = {
     {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp"},
-    {.kind = Kind::Picture, .name = "Image56", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},
-    {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},
+    {.kind = Kind::Picture, .name = "Image56", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},  // helpButton
+    {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},  // closeButton
     {.kind = Kind::Label, .name = "Label1", .x = 133, .y = 25, .width = 175, .align = Align::Centre, .font = {13, true}, .color = kSilver, .text = "~СПИСОК ИНГРИДИЕНТОВ~"},
     {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 48, .font = kBold11, .text = "Цветы - Травы"},
     {.kind = Kind::Label, .name = "Label3", .x = 160, .y = 48, .font = kBold11, .text = "Полезные Ископаемые"},
@@ -176,8 +176,8 @@ constexpr auto kGridControls = [] {
 
 // Above all pictures and labels; their lines are the grid's.
 constexpr ControlSpec kLists[] = {
-    {.kind = Kind::TextBox, .name = "Memo1", .x = 32, .y = 328, .width = 121, .height = 153, .text = "Цветы и Травы:"},
-    {.kind = Kind::TextBox, .name = "Memo2", .x = 288, .y = 328, .width = 121, .height = 153, .text = "Камни:"},
+    {.kind = Kind::TextBox, .name = "Memo1", .x = 32, .y = 328, .width = 121, .height = 153, .text = "Цветы и Травы:"},  // herbList
+    {.kind = Kind::TextBox, .name = "Memo2", .x = 288, .y = 328, .width = 121, .height = 153, .text = "Камни:"},  // stoneList
 };
 }  // namespace
 

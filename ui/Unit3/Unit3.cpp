@@ -16,17 +16,17 @@ constexpr QMargins kPageMargins(4, 28, 4, 4);
 
 // The guide: editable, wrapped at the box's width, and never scrolled by a bar; the view
 // follows the caret instead.
-void setUpGuide(QPlainTextEdit *memo)
+void setUpGuide(QPlainTextEdit *guide)
 {
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo->setTabChangesFocus(true);
+    guide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    guide->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    guide->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    guide->setTabChangesFocus(true);
     // The selection shows only while the guide has the focus.
-    QPalette palette = memo->palette();
+    QPalette palette = guide->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
-    memo->setPalette(palette);
+    guide->setPalette(palette);
 }
 }  // namespace
 
@@ -53,5 +53,6 @@ void TForm3::buildPages()
     ui::Built built;
     for (const form3::Page &page : form3::pages())
         built.unite(ui::buildControls(ui::buildControl(pageControl, page.sheet, QColor()), page.controls, QColor()));
-    setUpGuide(built.get<QPlainTextEdit>("Memo1"));
+    auto *guide = built.get<QPlainTextEdit>("Memo1");
+    setUpGuide(guide);
 }

@@ -79,6 +79,7 @@ constexpr const char *kGuide =
     " б. В списке \"Камни\" находим чатлит и запоминаем его номер\n"
     " в. Далее находим ингрдиент в таблице чуть выше";
 
+// guide: the how-to page's editable text.
 constexpr ControlSpec kGuideBox = {.kind = Kind::TextBox, .name = "Memo1", .width = 329, .height = 201,
                                   .text = kGuide, .accessibleName = "Руководство/ И помощь по книге"};
 
