@@ -21,6 +21,22 @@ bool keptAbove(qulonglong window)
     return xtool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"}).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
 }
 
+// Whether two pictures of a text box show the same, but for the caret: one blinks while it
+// is taken, and at times it shows steadily once the window is shown again.
+bool sameButTheCaret(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    QRect differs;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differs |= QRect(x, y, 1, 1);
+        }
+    }
+    return differs.width() <= 2 && differs.height() <= 20;
+}
+
 qulonglong showList(Program &program)
 {
     clickAt(program.main(), kListButton);
@@ -174,7 +190,7 @@ void TestWindowsX11::helpKeepsItsPageAndTypedText()
     clickAt(program.main(), kHelpButton);
     help = program.window(kHelpTitle);
     QVERIFY(help);
-    QTRY_COMPARE(grab(help, kPageArea), typed);
+    QTRY_VERIFY(sameButTheCaret(grab(help, kPageArea), typed));
 }
 
 void TestWindowsX11::helpStepsBackWhileAnotherProgramIsActive()
