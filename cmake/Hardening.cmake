@@ -14,6 +14,11 @@ foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
   check_cxx_compiler_flag(${flag} ${supported})
   if(${supported})
     add_compile_options(${flag})
+    # MinGW-w64 keeps the stack protector's checks in libssp, which the compiler links only
+    # when the flag is given at link time too.
+    if(MINGW AND flag STREQUAL -fstack-protector-strong)
+      add_link_options(${flag})
+    endif()
   endif()
 endforeach()
 

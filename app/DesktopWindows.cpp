@@ -1,0 +1,121 @@
+// The requests of Desktop.h on Windows, made of the window system through Win32 where Qt has
+// no call for them. The build takes this file instead of Desktop.cpp and X11.cpp there.
+#include "Desktop.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+namespace app {
+
+namespace {
+HWND handleOf(QWidget *window) { return reinterpret_cast<HWND>(window->winId()); }
+
+// A window that is never shown. Windows gives a top-level window a taskbar button unless it
+// is owned by another window; the windows owned by this one get none, and since it is never
+// shown, they are kept above nothing (an owned window always lies above its owner). Qt sets
+// a window's owner from its transient parent each time it shows it, so the ownership goes
+// through Qt rather than straight to Win32.
+QWindow *hiddenOwner()
+{
+    static QWindow *owner = nullptr;
+    if (!owner) {
+        owner = new QWindow;
+        owner->setObjectName(QStringLiteral("taskbarOwner"));
+        owner->create();
+        // Gone with the event loop, before the application object takes Qt's platform code
+        // with it; the windows it owns outlive it without harm.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete owner;
+            owner = nullptr;
+        });
+    }
+    return owner;
+}
+
+// The program's front-most visible window outside the kept-above layer, other than `except`.
+HWND frontOrdinaryWindow(HWND except)
+{
+    const DWORD thread = GetCurrentThreadId();
+    for (HWND hwnd = GetTopWindow(nullptr); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (hwnd == except || !IsWindowVisible(hwnd) || GetWindowThreadProcessId(hwnd, nullptr) != thread)
+            continue;
+        if (!(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            return hwnd;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void keepOffTaskbar(QWidget *window)
+{
+    window->winId();  // the native window, with its QWindow
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(hiddenOwner());
+}
+
+// Windows works the frame out from the window's styles at once: nothing to ask beforehand.
+void askFrameExtents(QWidget *) {}
+
+QMargins frameExtents(QWidget *window, int)
+{
+    const HWND hwnd = handleOf(window);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+    RECT frame = {0, 0, 0, 0};
+    if (!AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, GetDpiForWindow(hwnd)))
+        return {};
+    // In device pixels; the program places its windows in Qt's.
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(-frame.left / ratio), qRound(-frame.top / ratio), qRound(frame.right / ratio),
+                    qRound(frame.bottom / ratio));
+}
+
+// The program's front-most ordinary window is found in the system's own z-order.
+void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &)
+{
+    if (!window->isVisible())
+        return;
+    const HWND hwnd = handleOf(window);
+    constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    if (above) {
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, keep);
+        return;
+    }
+    // Out of the topmost layer, which puts it at the top of the ordinary windows, over the
+    // active application's; then just above the program's front-most ordinary window, under
+    // whatever of another application's lies above that one.
+    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    const HWND front = frontOrdinaryWindow(hwnd);
+    const HWND aboveFront = front ? GetWindow(front, GW_HWNDPREV) : nullptr;
+    if (aboveFront && aboveFront != hwnd)
+        SetWindowPos(hwnd, aboveFront, 0, 0, 0, 0, keep);
+}
+
+void askForCloseBoxOnly(QWidget *window)
+{
+    // Qt's flags already give the title bar with the icon and the close box alone; the frame
+    // Qt draws around a window of fixed size is still the resizing one. Its flag for a thin
+    // fixed border has Qt change the styles and the frame it reckons with together.
+    window->winId();
+    if (QWindow *handle = window->windowHandle())
+        handle->setFlags(handle->flags() | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+// Windows puts a window where the program asks and leaves the moving to it: nothing to hand.
+void handMoveToWindowManager(QWidget *, QPoint, QPoint) {}
+
+// Qt's windows platform is the only one: nothing to prefer.
+void preferX11() {}
+
+// Qt for Windows is built without D-Bus.
+void startNoSessionBus() {}
+
+// The windows platform needs no display to be opened.
+DisplayProbe::DisplayProbe() = default;
+
+DisplayProbe::~DisplayProbe() = default;
+
+}  // namespace app
