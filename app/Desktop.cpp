@@ -56,19 +56,24 @@ void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own)
     const xcb_atom_t restack = x11::atom(connection, "_NET_RESTACK_WINDOW");
     if (above || !x11::wmSupports(connection, restack))
         return;
-    // Some window managers (icewm) leave the window on top of the ordinary ones, over the
-    // application just activated: put it right above the program's own front-most window.
+    // Some window managers (icewm, at times openbox) leave the window on top of the ordinary
+    // ones, over the application just activated: put it right under whatever lies above the
+    // program's own front-most window. (Asked as "above that window", a window already above
+    // it is left where it is.)
     const auto stacking = x11::property(connection, x11::root(connection),
                                         x11::atom(connection, "_NET_CLIENT_LIST_STACKING"));
-    auto frontMost = stacking.rend();
+    std::ptrdiff_t frontMost = -1;  // bottom to top
     for (const QWidget *other : own) {
-        const auto at = std::find(stacking.rbegin(), stacking.rend(), uint32_t(other->winId()));
-        if (other->isVisible() && at < frontMost)
-            frontMost = at;
+        const auto at = std::find(stacking.begin(), stacking.end(), uint32_t(other->winId()));
+        if (other->isVisible() && at != stacking.end())
+            frontMost = std::max(frontMost, at - stacking.begin());
     }
-    constexpr uint32_t fromPager = 2, stackAbove = 0;
-    if (frontMost != stacking.rend())
-        x11::askWindowManager(connection, id, restack, {fromPager, *frontMost, stackAbove, 0, 0});
+    const auto next = frontMost < 0 ? stacking.end()
+                                    : std::find_if(stacking.begin() + frontMost + 1, stacking.end(),
+                                                   [id](uint32_t other) { return other != id; });
+    constexpr uint32_t fromPager = 2, stackBelow = 1;
+    if (next != stacking.end())
+        x11::askWindowManager(connection, id, restack, {fromPager, *next, stackBelow, 0, 0});
 }
 
 void askForCloseBoxOnly(QWidget *window)
