@@ -11,9 +11,11 @@ struct xcb_connection_t;
 namespace app {
 
 // Asks the window manager to give `window` no taskbar or pager entry of its own, so the
-// program shows up once, under its main window. Only X11 has a way to ask; elsewhere
-// nothing happens. Call before the window is first shown.
+// program shows up once, under its main window. Call before the window is first shown.
 void keepOffTaskbar(QWidget *window);
+
+// Each request below has one implementation per window system: Desktop.cpp for X11,
+// DesktopWindows.cpp for Windows.
 
 // Asks the window manager for the frame it will put around `window` once it is mapped, so
 // that a framed window can be placed by its outer size; the answer comes as a property of
@@ -26,8 +28,7 @@ void askFrameExtents(QWidget *window);
 QMargins frameExtents(QWidget *window, int timeoutMs);
 
 // Puts a shown window into, or takes it out of, the window manager's layer above all
-// ordinary windows (X11 only; elsewhere nothing happens). It changes the mapped window in
-// place: toggling Qt's stays-on-top flag instead makes Qt re-create the native window when
+// ordinary windows. It changes the mapped window in place: toggling Qt's stays-on-top flag instead makes Qt re-create the native window when
 // it is next shown, losing the states set on it just before (such as no taskbar entry).
 // A hidden window is left alone: ask again once it is shown. Leaving the layer, the window
 // goes just above the front-most shown window of `own` (the program's ordinary windows),
@@ -37,13 +38,13 @@ void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own);
 // Tells the window manager, in the Motif hints most of them read, that the window may be
 // moved and closed and nothing else: a title bar with the icon, the title and a close box,
 // no minimise or maximise button, no resize handles. Qt's own hints offer resizing too,
-// which a window of fixed size has no use for. X11 only; call once the native window
-// exists, after Qt has written its hints.
+// which a window of fixed size has no use for. Call once the native window exists, after
+// Qt has written its hints.
 void askForCloseBoxOnly(QWidget *window);
 
 // Hands the move of `window`, which the window manager has just put at `placed` against
 // the program's request, to the window manager for the rest of the user's drag, with the
-// pointer at `pointer` (_NET_WM_MOVERESIZE). X11 only, where the window manager takes it.
+// pointer at `pointer` (_NET_WM_MOVERESIZE). On Windows the program moves itself anywhere.
 // Not Qt's QWindow::startSystemMove(): that anchors the move at Qt's last pointer event,
 // which came after the refused move, and the window would end off the pressed point by as
 // much as the window manager refused.

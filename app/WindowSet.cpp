@@ -15,7 +15,6 @@ namespace {
 constexpr int kFrameAnswerMs = 250;
 }  // namespace
 
-
 struct WindowSet::Later {
     TForm2 Form2;  // made in this order
     TForm3 Form3;
