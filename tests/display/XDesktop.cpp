@@ -15,8 +15,9 @@
 #include <xcb/xcb.h>
 
 namespace {
-// Long enough for a sanitizer build on a busy machine; a healthy start takes well under a second.
-constexpr int kStartMs = 30000;
+// Long enough for a sanitizer build, or Wine's first start in a new prefix, on a busy
+// machine; a healthy start takes well under a second (Wine's, a few seconds).
+constexpr int kStartMs = 60000;
 }  // namespace
 
 TestProcess::TestProcess(int deathSignal)
@@ -200,21 +201,21 @@ bool settled(qulonglong window)
 }
 }  // namespace
 
-Program::Program(const QStringList &launcher, Await until)
+Program::Program(const QStringList &launcher, Await until, const QString &executable)
 {
     // One start that failed fails the rest of the run at once: they would each wait as long
     // for the same fault.
     static bool failedBefore = false;
     if (failedBefore)
         QFAIL("the program did not start in an earlier test");
-    const QStringList command = launcher + QStringList{QStringLiteral(ZELVIKA_EXE)};
+    const QStringList command = launcher + QStringList{executable};
     m_process.start(command.first(), command.mid(1));
     if (started(until))
         return;
     failedBefore = true;
     m_process.end();
     m_main = 0;
-    QFAIL("the program's main window did not show, painted, within 30 s");
+    QFAIL("the program's main window did not show, painted, within 60 s");
 }
 
 bool Program::started(Await until)

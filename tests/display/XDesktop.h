@@ -64,8 +64,10 @@ public:
     enum class Await { Settled, Mapped };
 
     // Starts it (through `launcher`, a command that ends by running the program it is given)
-    // and waits for its main window.
-    explicit Program(const QStringList &launcher = {}, Await until = Await::Settled);
+    // and waits for its main window. `executable` is this build's program unless another is
+    // named (the Windows build, which `wine` runs).
+    explicit Program(const QStringList &launcher = {}, Await until = Await::Settled,
+                     const QString &executable = QStringLiteral(ZELVIKA_EXE));
     ~Program();  // ends it if the test has not
 
     // The id of the program's visible window titled `title`, or 0 after `timeoutMs`.

@@ -1,0 +1,351 @@
+// The Windows build under Wine, driven from outside as the Linux build's window tests drive
+// that one, in the Wine session of winesession.sh: where it shows, its shape, its windows,
+// its exit status, its faces; its pictures beside the Linux build's at the same state; and
+// its installer, silent, then the uninstaller.
+#include "Main.h"
+#include "PowderCatalogue.h"
+#include "Picture.h"
+#include "Places.h"
+#include "Unit2.h"
+#include "XDesktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+const QString kMainTitle = QStringLiteral("Зельвика v1.1");
+const QString kWindowsExe = QStringLiteral(WINDOWS_BUILD "/stage/zelvika.exe");
+constexpr QRgb kKey = qRgb(0, 255, 255);
+
+// Wine in the session's prefix (the environment comes from ctest, as winesession.sh says).
+const QStringList kWine = {QStringLiteral("wine")};
+
+// Runs a Windows program to its end under Wine; its exit status, or -1.
+int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr)
+{
+    TestProcess process;
+    process.start(QStringLiteral("wine"), args);
+    if (!process.waitForFinished(timeoutMs))
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+template<typename Condition>
+bool await(Condition condition, int timeoutMs)
+{
+    for (const QDeadlineTimer deadline(timeoutMs); !condition(); QThread::msleep(200)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+// Where a window's controls that draw text lie, in the window's coordinates: what another
+// font engine draws otherwise.
+QList<QRect> textRects(const QWidget &window)
+{
+    QList<QRect> rects;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty() && !dynamic_cast<const ui::Picture *>(control)
+            && !dynamic_cast<const ui::Picture *>(control->parentWidget()))
+            rects << QRect(control->mapTo(&window, QPoint()), control->size());
+    }
+    return rects;
+}
+
+// The bounding box of a text's ink: the pixels of another colour than the part's commonest.
+QRect ink(const QImage &image, const QRect &part)
+{
+    QHash<QRgb, int> counts;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background, -1))
+            background = it.key();
+    }
+    QRect box;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// What the program shows in a state reached from start by `steps` (clicks on the main
+// window), grabbed from the window titled `title`.
+QImage shown(Program &program, const QList<QPoint> &steps, const QString &title)
+{
+    for (const QPoint &step : steps)
+        clickAt(program.main(), step);
+    const qulonglong window = program.window(title);
+    if (!window)
+        return {};
+    const QRect where = geometry(window);
+    // Drawn and holding still.
+    QImage now = grab(window, QRect(QPoint(), where.size()));
+    for (QImage last; last != now;) {
+        QTest::qWait(700);
+        last = std::exchange(now, grab(window, QRect(QPoint(), where.size())));
+    }
+    return now;
+}
+}  // namespace
+
+class TestWine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsCentredAndShaped();
+    void looksAsTheLinuxBuild_data();
+    void looksAsTheLinuxBuild();
+    void buttonsShowTheirWindowsWithOneTaskbarEntry();
+    void closeButtonEndsWithStatusZero();
+    void labelsAreDrawnInTahoma();
+    void installsStartsFromTheMenuAndUninstalls();
+};
+
+void TestWine::startsCentredAndShaped()
+{
+    const QImage skin(QStringLiteral(SKIN_BMP));
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QRect where = geometry(program.main());
+    QCOMPARE(where, QRect((screen.width() - 440) / 2, (screen.height() - 514) / 2, 440, 514));
+    // Every cut-out pixel of the skin shows the desktop; the frame strips, the picture.
+    const QImage shot = screenshot();
+    const QRgb desktop = shot.pixel(5, 5);
+    int cut = 0;
+    for (int y = 0; y < 514; ++y) {
+        for (int x = 0; x < 440; ++x) {
+            const bool key = skin.pixel(x, y) == kKey;
+            const bool strip = x < 9 || x > 430;
+            if (!key && !strip)
+                continue;
+            cut += key;
+            const QRgb expected = key ? desktop : skin.pixel(x, y);
+            if (shot.pixel(where.topLeft() + QPoint(x, y)) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the window is wrong").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(cut > 1000);
+}
+
+void TestWine::looksAsTheLinuxBuild_data()
+{
+    QTest::addColumn<QList<QPoint>>("steps");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("at start") << QList<QPoint>{} << kMainTitle;
+    QTest::newRow("a powder clicked") << QList<QPoint>{kImage16} << kMainTitle;
+    QTest::newRow("the list") << QList<QPoint>{kListButton} << kListTitle;
+}
+
+// Both builds show the same pictures, pixel for pixel, and the same texts at the same places.
+// Wine draws text with its own engine (without smoothing, and with fonts-wine's Tahoma Bold,
+// whose strokes are the regular face's, where Windows has the real face), so a text control
+// is held to the place of its ink, not to its pixels.
+void TestWine::looksAsTheLinuxBuild()
+{
+    QFETCH(const QList<QPoint>, steps);
+    QFETCH(const QString, title);
+    QImage linux;
+    {
+        Program program;
+        QVERIFY(program.main());
+        linux = shown(program, steps, title);
+    }
+    QImage windows;
+    {
+        Program program(kWine, Program::Await::Settled, kWindowsExe);
+        QVERIFY(program.main());
+        windows = shown(program, steps, title);
+    }
+    QVERIFY(!linux.isNull());
+    QCOMPARE(windows.size(), linux.size());
+
+    // The text controls' places, from windows made here in the same state.
+    TForm1 mainWindow;
+    if (!steps.isEmpty() && steps.first() == kImage16)
+        mainWindow.ShowPowder(*FindByIcon("Image16"));
+    const TForm2 list;
+    const QList<QRect> texts = textRects(title == kListTitle ? static_cast<const QWidget &>(list) : mainWindow);
+    QVERIFY(texts.size() > 10);
+    const auto inText = [&](QPoint p) {
+        return std::any_of(texts.begin(), texts.end(), [&](const QRect &r) { return r.contains(p); });
+    };
+    for (int y = 0; y < linux.height(); ++y) {
+        for (int x = 0; x < linux.width(); ++x) {
+            if (!inText({x, y}) && windows.pixel(x, y) != linux.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("picture pixel %1,%2 differs").arg(x).arg(y)));
+        }
+    }
+    for (const QRect &text : texts) {
+        const QRect part = text & linux.rect();
+        const QRect seen = ink(windows, part), expected = ink(linux, part);
+        const QMargins off(std::abs(seen.left() - expected.left()), std::abs(seen.top() - expected.top()),
+                           std::abs(seen.right() - expected.right()), std::abs(seen.bottom() - expected.bottom()));
+        // The engines round glyph advances apart, a few pixels over a line (up to a tenth of a
+        // short bold one), and GDI's line spacing puts a text box's lines up to 3 px lower.
+        const int slack = 3 + expected.width() / 8;
+        QVERIFY2(seen.isNull() == expected.isNull() && off.top() <= 3 && off.bottom() <= 3 && off.left() <= slack
+                     && off.right() <= slack,
+                 qPrintable(QStringLiteral("text at %1,%2 %3x%4: ink %5,%6 %7x%8 on Windows, %9,%10 %11x%12 on Linux")
+                                .arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())
+                                .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height())
+                                .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+    }
+}
+
+void TestWine::buttonsShowTheirWindowsWithOneTaskbarEntry()
+{
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    QVERIFY(help);
+    QTRY_VERIFY(above(help, program.main()));
+    xtool("wmctrl", {"-i", "-c", QString::number(help)});
+    QTRY_VERIFY(!program.window(kHelpTitle, 0));
+
+    clickAt(program.main(), kListButton);
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    QTRY_COMPARE(geometry(list), geometry(program.main()));
+    clickAt(list, kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    QTRY_VERIFY(above(program.window(kHelpTitle), list));
+
+    int entries = 0;
+    for (const QString &title : {kMainTitle, kListTitle, kHelpTitle}) {
+        const QString state = xtool("xprop", {"-id", QString::number(program.window(title)), "_NET_WM_STATE"});
+        entries += !state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+    QCOMPARE(entries, 1);
+}
+
+void TestWine::closeButtonEndsWithStatusZero()
+{
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    clickAt(program.main(), kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    clickAt(program.main(), kCloseButton);
+    QCOMPARE(program.waitForExit(30000), 0);
+}
+
+// fontcheck (tests/windows) makes the three windows and says which face each text control got;
+// it runs beside the program's own DLLs and plug-ins, as the program does.
+void TestWine::labelsAreDrawnInTahoma()
+{
+    QTemporaryDir beside;
+    QVERIFY(beside.isValid());
+    const QDir stage(QStringLiteral(WINDOWS_BUILD "/stage"));
+    for (const QString &entry : stage.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QVERIFY(QFile::link(stage.filePath(entry), beside.filePath(entry)));
+    QVERIFY(QFile::link(QStringLiteral(WINDOWS_BUILD "/fontcheck.exe"), beside.filePath("fontcheck.exe")));
+    QByteArray said;
+    const int status = runWine({beside.filePath("fontcheck.exe")}, 60000, &said);
+    QVERIFY2(status == 0, said.constData());
+    QVERIFY2(said.count("Tahoma -> Tahoma") > 100, said.constData());
+}
+
+// Installed silently for the machine, started as the Start menu's entry starts it, and
+// uninstalled silently: afterwards the prefix holds no file and no registry entry of it.
+void TestWine::installsStartsFromTheMenuAndUninstalls()
+{
+    const QDir drive(qEnvironmentVariable("WINEPREFIX") + QStringLiteral("/drive_c"));
+    const auto files = [&] {
+        QStringList found;
+        QDirIterator it(drive.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << drive.relativeFilePath(it.next());
+        found.sort();
+        return found;
+    };
+    const QString key = QStringLiteral(R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvika)");
+    const QStringList before = files();
+    // Registry lines that name the program: the runs of the tests before may have left some
+    // (Wine's own records of programs it ran); the installed program may leave none more.
+    const auto registryLines = [] {
+        QTemporaryDir exported;
+        QStringList lines;
+        if (!exported.isValid() || runWine({"regedit", "/E", exported.filePath("all.reg")}, 60000) != 0)
+            return QStringList{QStringLiteral("(no registry export)")};
+        QFile file(exported.filePath("all.reg"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList{QStringLiteral("(no registry export)")};
+        const QByteArray bytes = file.readAll();
+        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+        for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+            if (line.contains(QLatin1String("zelvika"), Qt::CaseInsensitive) || line.contains(QStringLiteral("Зельвика")))
+                lines << line;
+        }
+        return lines;
+    };
+    const QStringList namedBefore = registryLines();
+    QVERIFY(!namedBefore.contains(QStringLiteral("(no registry export)")));
+
+    QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), 0);
+    const QString folder = drive.filePath(QStringLiteral("Program Files/Зельвика"));
+    const QString shortcut = drive.filePath(QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Зельвика.lnk"));
+    QVERIFY(await([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
+    QVERIFY(QFile::exists(folder + "/zelvika.exe") && QFile::exists(folder + "/platforms/qwindows.dll"));
+    QVERIFY(QFile::exists(shortcut));
+    QByteArray entry;
+    QCOMPARE(runWine({"reg", "query", key}, 30000, &entry), 0);
+    QVERIFY2(entry.contains("DisplayVersion    REG_SZ    " ZELVIKA_VERSION), entry.constData());
+    QVERIFY2(entry.contains("UninstallString") && entry.contains("DisplayName") && entry.contains("Publisher"),
+             entry.constData());
+
+    // The shortcut opened as the Start menu opens it: the installed program starts.
+    TestProcess start;
+    start.start(QStringLiteral("wine"), {"start", "/unix", shortcut});
+    qint64 started = 0;
+    const QByteArray installed = QByteArrayLiteral("C:\\Program Files\\Зельвика\\zelvika.exe");
+    QVERIFY(await([&] {
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile cmdline("/proc/" + pid + "/cmdline");
+            if (pid.toLongLong() && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().startsWith(installed))
+                return started = pid.toLongLong(), true;
+        }
+        return false;
+    }, 60000));
+    qulonglong main = 0;
+    QVERIFY(await([&] {
+        for (const QString &id : xtool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(started)})
+                                    .split('\n', Qt::SkipEmptyParts))
+            if (xtool("xdotool", {"getwindowname", id}) == kMainTitle)
+                return main = id.toULongLong(), true;
+        return false;
+    }, 60000));
+    QTest::qWait(1000);
+    clickAt(main, kCloseButton);
+    QVERIFY(await([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000));
+
+    // The uninstaller runs from a copy of itself in the temporary folder and leaves that copy
+    // to be deleted at the next start of Windows: Wine's restart does that.
+    QCOMPARE(runWine({folder + "/uninstall.exe", "/S"}, 60000), 0);
+    QVERIFY(await([&] { return !QFile::exists(folder); }, 60000));
+    QVERIFY(!QFile::exists(shortcut));
+    QVERIFY(runWine({"reg", "query", key}, 30000) != 0);
+    QCOMPARE(runWine({"wineboot", "-r"}, 60000), 0);
+    QCOMPARE(files(), before);
+    QCOMPARE(registryLines(), namedBefore);
+}
+
+QTEST_MAIN(TestWine)
+#include "tst_wine.moc"

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Starts or stops the session the Windows build's tests run in: the window tests' X session
+# (xsession.sh, under openbox) and, inside it, a Wine prefix of its own with its wineserver.
+#   winesession.sh start STATE_DIR WM_READY   |   winesession.sh stop STATE_DIR
+# The tests run Wine with the environment of `env` below (ctest passes the same): the prefix
+# in STATE_DIR/prefix, Russian Windows (code page 1251, as the players' own), no menu entries
+# or file associations written to the host, no offer to download Mono or Gecko.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+state=$2
+
+env() {
+    export WINEPREFIX="$state/prefix" HOME="$state/home" LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all \
+        WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+}
+
+# The daemons outlive this script: none may hold the pipes ctest reads it through.
+exec </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-
+
+case $1 in
+start)
+    "$here/../display/xsession.sh" start "$state" openbox "$3"
+    DISPLAY=:$(cat "$state/display")
+    export DISPLAY
+    env
+    # A server of the session's own, in the foreground so its process id is kept; it stays
+    # until stop (-p): each test's program then starts without making Wine's services anew.
+    wineserver -f -p >"$state/wineserver.log" 2>&1 &
+    echo $! >"$state/wineserver.pid"
+    wineboot -i >"$state/wineboot.log" 2>&1 || { cat "$state/wineboot.log" >&2; exit 1; }
+    # Windows has Tahoma and MS Sans Serif of its own; a new prefix has none that programs
+    # find by name.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/ms_sans_serif.ttf \
+        "$WINEPREFIX/drive_c/windows/Fonts/"
+    ;;
+stop)
+    if [ -f "$state/wineserver.pid" ]; then
+        env
+        wineserver -k 2>/dev/null || true
+        kill -9 "$(cat "$state/wineserver.pid")" 2>/dev/null || true
+    fi
+    "$here/../display/xsession.sh" stop "$state"
+    ;;
+*) echo "usage: winesession.sh start STATE_DIR WM_READY | stop STATE_DIR" >&2; exit 2 ;;
+esac
