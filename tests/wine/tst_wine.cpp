@@ -115,6 +115,7 @@ private slots:
     void buttonsShowTheirWindowsWithOneTaskbarEntry();
     void closeButtonEndsWithStatusZero();
     void labelsAreDrawnInTahoma();
+    void screenReadersFindItThroughUiAutomation();
     void installsStartsFromTheMenuAndUninstalls();
 };
 
@@ -261,6 +262,17 @@ void TestWine::labelsAreDrawnInTahoma()
     const int status = runWine({beside.filePath("fontcheck.exe")}, 60000, &said);
     QVERIFY2(status == 0, said.constData());
     QVERIFY2(said.count("Tahoma -> Tahoma") > 100, said.constData());
+}
+
+// uiacheck (tests/windows) asks UI Automation for the main window's element, as a Windows
+// screen reader does first: Qt's own provider answers it.
+void TestWine::screenReadersFindItThroughUiAutomation()
+{
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    QByteArray said;
+    QCOMPARE(runWine({QStringLiteral(WINDOWS_BUILD "/uiacheck.exe"), kMainTitle}, 60000, &said), 0);
+    QCOMPARE(QString::fromUtf8(said).trimmed(), QStringLiteral("Qt | 50032 | ") + kMainTitle);  // a window
 }
 
 // Installed silently for the machine, started as the Start menu's entry starts it, and
