@@ -113,6 +113,7 @@ private slots:
     void looksAsTheLinuxBuild_data();
     void looksAsTheLinuxBuild();
     void buttonsShowTheirWindowsWithOneTaskbarEntry();
+    void helpStepsBackWhileAnotherProgramIsActive();
     void closeButtonEndsWithStatusZero();
     void labelsAreDrawnInTahoma();
     void screenReadersFindItThroughUiAutomation();
@@ -236,6 +237,36 @@ void TestWine::buttonsShowTheirWindowsWithOneTaskbarEntry()
         entries += !state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"));
     }
     QCOMPARE(entries, 1);
+}
+
+// The help window is kept above while the program is active, and steps back while another
+// application (here the Linux build) is. Wine 8.0 keeps an owned window, as the help window is
+// (its hidden owner keeps it off the taskbar), in the topmost layer when SetWindowPos asks for
+// HWND_NOTOPMOST, where Windows takes it out as documented; an unowned window it takes out.
+// The step back is then Wine's to do, and expected to fail until it does.
+void TestWine::helpStepsBackWhileAnotherProgramIsActive()
+{
+    const auto keptAbove = [](qulonglong window) {
+        return xtool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"}).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+    };
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    QVERIFY(help);
+    QTRY_VERIFY(keptAbove(help));
+
+    Program other;
+    xtool("wmctrl", {"-i", "-a", QString::number(other.main())});
+    QTRY_VERIFY(xtool("xdotool", {"getwindowfocus"}).toULongLong() == other.main());
+    QTest::qWait(3000);
+    QEXPECT_FAIL("", "Wine 8.0 leaves an owned window topmost after SetWindowPos(HWND_NOTOPMOST)", Abort);
+    QVERIFY(!keptAbove(help));
+    QTRY_VERIFY(above(other.main(), help));
+
+    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+    QTRY_VERIFY(keptAbove(help));
+    QTRY_VERIFY(above(help, other.main()));
 }
 
 void TestWine::closeButtonEndsWithStatusZero()
