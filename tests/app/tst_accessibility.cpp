@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,8 @@ private slots:
     void captions_data();
     void captions();
     void pressIsAClick();
+    void tabsSayWhichIsSelected();
+    void pagesAreNamedAfterTheirTabs();
 
 private:
     std::unique_ptr<TForm1> m_form1;
@@ -211,6 +215,42 @@ void TestAccessibility::pressIsAClick()
     QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("Image41")));
     icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_form1->findChild<ui::TextLabel *>(QStringLiteral("IngrName"))->text(), QStringLiteral("Порошок Амилуса"));
+}
+
+void TestAccessibility::tabsSayWhichIsSelected()
+{
+    auto *pages = m_form3->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(pages->tabBar());
+    QCOMPARE(row->role(), QAccessible::PageTabList);
+    QCOMPARE(row->childCount(), 3);
+    const QStringList captions = {"О программе!", "Создатели", "Руководство/ И помощь по книге"};
+    for (int shown : {0, 2, 1}) {
+        pages->setCurrentIndex(shown);
+        QCOMPARE(row->text(QAccessible::Name), captions[shown]);
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface *tab = row->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+            QCOMPARE(tab->parent()->object(), pages->tabBar());
+            QCOMPARE(row->indexOfChild(tab), i);
+            QVERIFY(tab->state().selectable);
+            QCOMPARE(bool(tab->state().selected), i == shown);
+        }
+    }
+    // Pressed, a tab shows its page.
+    row->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages->currentIndex(), 2);
+    pages->setCurrentIndex(0);
+}
+
+void TestAccessibility::pagesAreNamedAfterTheirTabs()
+{
+    for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
+        QWidget *sheet = m_form3->findChild<QWidget *>(QLatin1String(page));
+        auto *pages = m_form3->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QCOMPARE(accessibleName(sheet), pages->tabText(pages->indexOf(sheet)));
+        QVERIFY(!accessibleName(sheet).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -37,6 +37,7 @@ POWDERS = {
         'Бирюза' + ' ' * 18 + 'Чатлит', 'Парис' + ' ' * 21 + 'Кледер',
         'Медь' + ' ' * 22 + 'Железо', 'Амилус', 'Снимает один мутатор'],
 }
+TABS = ['О программе!', 'Создатели', 'Руководство/ И помощь по книге']
 
 # (role, name) of controls each window must offer.
 CONTROLS = {
@@ -151,6 +152,23 @@ def test_buttons_keep_off_the_keyboard(app):
         check(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" takes the focus')
 
 
+def test_tabs(app):
+    help_window = window(app, HELP)
+    tabs = [n for n in descendants(help_window) if n.getRoleName() == 'page tab']
+    check([t.name for t in tabs] == TABS, f'the tabs read {[t.name for t in tabs]}')
+    pages = {n.name for n in descendants(help_window) if n.getRoleName() == 'filler' and n.name}
+    check(pages == set(TABS), f'the pages are named {pages}')
+    for shown in (1, 2, 0):
+        tabs[shown].queryAction().doAction(0)
+
+        def selected():
+            for tab in tabs:
+                tab.clear_cache()
+            return [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
+        wait_for(f'tab "{TABS[shown]}" selected', lambda: selected() == [TABS[shown]])
+        check(all(t.getState().contains(pyatspi.STATE_SELECTABLE) for t in tabs), 'a tab is not selectable')
+
+
 def test_values_name_their_captions(app):
     values = values_by_caption(window(app, MAIN))
     for caption in CAPTIONS:
@@ -230,7 +248,7 @@ def inside_session(program_path):
         app = wait_for(f'application "{APP}" on the accessibility bus', find_app)
         # In this order: the roles are read once the presses have opened all three windows.
         for test in (test_powder_icons, test_list_button, test_help_buttons, test_roles,
-                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions):
+                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions, test_tabs):
             test(app)
             print('PASS', test.__name__)
         test_close_buttons(app, program)

@@ -58,7 +58,10 @@ QWidget *makeTextBox(QWidget *parent, const ControlSpec &row)
 QWidget *makePage(QWidget *parent, const ControlSpec &row)
 {
     auto *page = new QWidget;
-    qobject_cast<QTabWidget *>(parent)->addTab(page, QString::fromUtf8(row.text));
+    const QString caption = QString::fromUtf8(row.text);
+    qobject_cast<QTabWidget *>(parent)->addTab(page, caption);
+    // Named as its tab once it is a page: a screen reader may ask what it is at once.
+    page->setAccessibleName(caption);
     return page;
 }
 
