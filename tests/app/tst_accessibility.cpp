@@ -60,6 +60,8 @@ private slots:
     void captions_data();
     void captions();
     void pressIsAClick();
+    void decorationIsSilent_data();
+    void decorationIsSilent();
     void tabsSayWhichIsSelected();
     void pagesAreNamedAfterTheirTabs();
 
@@ -101,7 +103,7 @@ void TestAccessibility::everyControlHasAName()
                      qPrintable(QStringLiteral("%1.%2 has no accessible name").arg(window, control->objectName())));
         }
     }
-    QVERIFY(checked > 200);
+    QVERIFY(checked > 150);
 }
 
 void TestAccessibility::names_data()
@@ -215,6 +217,28 @@ void TestAccessibility::pressIsAClick()
     QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("Image41")));
     icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_form1->findChild<ui::TextLabel *>(QStringLiteral("IngrName"))->text(), QStringLiteral("Порошок Амилуса"));
+}
+
+void TestAccessibility::decorationIsSilent_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("main skin") << "Form1" << "Image2";
+    QTest::newRow("list skin") << "Form2" << "Image4";
+    QTest::newRow("number 17, said with its picture") << "Form2" << "Label27";
+    QTest::newRow("number 15, over its picture") << "Form2" << "Label24";
+    QTest::newRow("about page's upper rule") << "Form3" << "Label6";
+    QTest::newRow("about page's lower rule") << "Form3" << "Label5";
+    QTest::newRow("credits page's rule") << "Form3" << "Label25";
+}
+
+void TestAccessibility::decorationIsSilent()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *widget = form(window)->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QVERIFY(!reachable(form(window)).contains(widget));
 }
 
 void TestAccessibility::tabsSayWhichIsSelected()

@@ -48,7 +48,7 @@ CONTROLS = {
            ('label', ' Вода'), ('label', 'Ингридиенты:'), ('label', 'www.sfera.example')]
           + [('label', caption) for caption in CAPTIONS],
     LIST: [('push button', 'Закрыть'), ('push button', 'Помощь'), ('image', 'Золото'),
-           ('image', '17) Бирюза'), ('label', '17'), ('label', '~СПИСОК ИНГРИДИЕНТОВ~'),
+           ('image', '17) Бирюза'), ('label', '~СПИСОК ИНГРИДИЕНТОВ~'),
            ('label', 'Металлы'), ('text', 'Цветы и Травы:'), ('text', 'Камни:')],
     HELP: [('page tab list', 'О программе!'), ('page tab', 'О программе!'),
            ('page tab', 'Создатели'), ('page tab', 'Руководство/ И помощь по книге'),
@@ -152,6 +152,14 @@ def test_buttons_keep_off_the_keyboard(app):
         check(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" takes the focus')
 
 
+def test_no_decoration(app):
+    for title in (LIST, HELP):
+        for node in descendants(window(app, title)):
+            check(node.name.replace('-', '').strip() or not node.name,
+                  f'{title}: a rule "{node.name}" is read out')
+            check(not node.name.isdigit(), f'{title}: the number "{node.name}" is read on its own')
+
+
 def test_tabs(app):
     help_window = window(app, HELP)
     tabs = [n for n in descendants(help_window) if n.getRoleName() == 'page tab']
@@ -248,7 +256,8 @@ def inside_session(program_path):
         app = wait_for(f'application "{APP}" on the accessibility bus', find_app)
         # In this order: the roles are read once the presses have opened all three windows.
         for test in (test_powder_icons, test_list_button, test_help_buttons, test_roles,
-                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions, test_tabs):
+                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions,
+                     test_no_decoration, test_tabs):
             test(app)
             print('PASS', test.__name__)
         test_close_buttons(app, program)

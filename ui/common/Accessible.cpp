@@ -17,6 +17,7 @@ namespace {
 using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 
 constexpr char kCaption[] = "ui_caption";
+constexpr char kSilent[] = "ui_silent";
 
 QWidget *captionOf(const QWidget *value)
 {
@@ -177,8 +178,8 @@ private:
     Picture *picture() const { return static_cast<Picture *>(widget()); }
 };
 
-// A window or a tab page without the pictures that have nothing to say, such as its skin: they
-// would only be one more nameless image to walk past.
+// A window or a tab page without its decoration: the pictures that have nothing to say, such
+// as its skin, and what was made silent. They would only be more to walk past.
 class ContainerAccessible : public QAccessibleWidget
 {
 public:
@@ -203,7 +204,9 @@ private:
     {
         QList<QAccessibleInterface *> shown;
         for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            QAccessibleInterface *accessible = child->isWindow() ? nullptr : QAccessible::queryAccessibleInterface(child);
+            if (child->isWindow() || child->property(kSilent).toBool())
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
             if (accessible && !(accessible->role() == QAccessible::Graphic && accessible->text(QAccessible::Name).isEmpty()))
                 shown.append(accessible);
         }
@@ -328,6 +331,11 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 void describeControlsToScreenReaders()
 {
     QAccessible::installFactory(interfaceFor);
+}
+
+void setSilent(QWidget *decoration)
+{
+    decoration->setProperty(kSilent, true);
 }
 
 void setCaption(QWidget *value, QWidget *caption)

@@ -15,6 +15,10 @@ namespace ui {
 // is described once, the first time anyone asks.
 void describeControlsToScreenReaders();
 
+// Leaves decoration out of what a screen reader walks through: a dashed rule, a number that
+// the picture beside it already says.
+void setSilent(QWidget *decoration);
+
 // `caption` is the label a screen reader reads with `value` ("labelled by"), so that a shown
 // value is not heard as a string on its own.
 void setCaption(QWidget *value, QWidget *caption);

@@ -43,8 +43,6 @@ QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
     label->setText(QString::fromUtf8(row.text));
     if (row.align == Align::Centre)
         label->move(row.x + qFloor((row.width - label->width()) / 2.0), row.y);
-    if (row.kind == Kind::Rule)
-        label->setAccessibleName(label->text());
     return label;
 }
 
@@ -105,6 +103,8 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackg
             break;
         }
     }
+    if (row.silent || row.kind == Kind::Rule)
+        setSilent(widget);
     return widget;
 }
 
