@@ -62,6 +62,7 @@ private slots:
     void pressIsAClick();
     void decorationIsSilent_data();
     void decorationIsSilent();
+    void twoNamesAreReadApart();
     void tabsSayWhichIsSelected();
     void pagesAreNamedAfterTheirTabs();
 
@@ -239,6 +240,25 @@ void TestAccessibility::decorationIsSilent()
     QWidget *widget = form(window)->findChild<QWidget *>(control);
     QVERIFY(widget);
     QVERIFY(!reachable(form(window)).contains(widget));
+}
+
+// "Бирюза" and "Чатлит" stand apart as two columns; a listener hears two names.
+void TestAccessibility::twoNamesAreReadApart()
+{
+    QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("Image16")))
+        ->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QString shown = QStringLiteral("Бирюза") + QString(18, u' ') + QStringLiteral("Чатлит");
+    auto *stone = m_form1->findChild<ui::TextLabel *>(QStringLiteral("Ingr1"));
+    QCOMPARE(stone->text(), shown);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stone);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Бирюза, Чатлит"));
+    QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), shown);
+    // One blank, or blanks at an end, are the text's own.
+    const QString degree = QStringLiteral("Кандидат(6-10) Велик.Маг(56-60)");
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("IngrStepen")))
+                 ->text(QAccessible::Name), degree);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form3->findChild<QWidget *>(QStringLiteral("Label20")))
+                 ->text(QAccessible::Name), QStringLiteral("При создании программы использовались "));
 }
 
 void TestAccessibility::tabsSayWhichIsSelected()

@@ -26,7 +26,8 @@ CAPTIONS = ['Название магического порошка:', 'Треб
             'Вариться:', 'Камень:', 'Трава:', 'Металл:', 'В конце:', 'Описание:']
 
 # Powder icon -> the nine values the panel must show, in CAPTIONS order, written out here
-# from the recipe book rather than taken from the program's catalogue.
+# from the recipe book rather than taken from the program's catalogue. Two names that the
+# panel sets apart as columns by a run of blanks are heard as two names (HEARD).
 POWDERS = {
     'Порошок Здоровья (Увеличение)': [
         'Порошок Здоровья (Увеличение)', 'Магистр (31-35) ', 'Земля', 'Днем', 'Гранит',
@@ -37,6 +38,8 @@ POWDERS = {
         'Бирюза' + ' ' * 18 + 'Чатлит', 'Парис' + ' ' * 21 + 'Кледер',
         'Медь' + ' ' * 22 + 'Железо', 'Амилус', 'Снимает один мутатор'],
 }
+HEARD = {'Бирюза' + ' ' * 18 + 'Чатлит': 'Бирюза, Чатлит', 'Парис' + ' ' * 21 + 'Кледер': 'Парис, Кледер',
+         'Медь' + ' ' * 22 + 'Железо': 'Медь, Железо'}
 TABS = ['О программе!', 'Создатели', 'Руководство/ И помощь по книге']
 
 # (role, name) of controls each window must offer.
@@ -195,7 +198,8 @@ def test_powder_icons(app):
             value = values[caption][0]
             check(text_of(value) == expected, f'{icon}: {caption} reads "{text_of(value)}", not "{expected}"')
             value.clear_cache()
-            check(value.name == expected, f'{icon}: {caption} is named "{value.name}", not "{expected}"')
+            heard = HEARD.get(expected, expected)
+            check(value.name == heard, f'{icon}: {caption} is named "{value.name}", not "{heard}"')
 
 
 def test_list_button(app):

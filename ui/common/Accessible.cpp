@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QtMath>
@@ -34,7 +35,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QString given = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && given.isEmpty() ? shown() : given;
+        return t == QAccessible::Name && given.isEmpty() ? spoken(shown()) : given;
     }
 
     Relations relations(QAccessible::Relation match) const override
@@ -82,6 +83,14 @@ protected:
     virtual QString shown() const = 0;
 
 private:
+    // A run of blanks that sets two names apart as two columns ("Бирюза", then "Чатлит") is
+    // heard as the pause between them, not as so many spaces.
+    static QString spoken(QString text)
+    {
+        static const QRegularExpression columns(QStringLiteral("(?<=\\S) {2,}(?=\\S)"));
+        return text.replace(columns, QStringLiteral(", "));
+    }
+
     QList<QWidget *> captionedSiblings() const
     {
         QList<QWidget *> values;
