@@ -40,6 +40,12 @@ POWDERS = {
 }
 HEARD = {'Бирюза' + ' ' * 18 + 'Чатлит': 'Бирюза, Чатлит', 'Парис' + ' ' * 21 + 'Кледер': 'Парис, Кледер',
          'Медь' + ' ' * 22 + 'Железо': 'Медь, Железо'}
+
+# Powders of one name, told apart by their element and degree.
+SAME_NAMES = {
+    'Порошок Усиления': {'Огонь, Неученый (1-5)', 'Воздух, Ученик (11-15)'},
+    'Порошок Ослепления': {'Огонь, Абитуриент (16-20)', 'Земля, Абитуриент (16-20)'},
+}
 TABS = ['О программе!', 'Создатели', 'Руководство/ И помощь по книге']
 
 # (role, name) of controls each window must offer.
@@ -47,7 +53,7 @@ CONTROLS = {
     MAIN: [('push button', 'Закрыть'), ('push button', 'Помощь'),
            ('push button', 'Список Ингридиентов'), ('push button', 'Порошок Пламенных Стрел'),
            ('push button', 'Порошок Амилуса'),
-           ('image', 'Под этой пробиркой находятся порошки магии огня'), ('label', 'Огонь'),
+           ('image', 'Огонь'), ('label', 'Огонь'),
            ('label', ' Вода'), ('label', 'Ингридиенты:'), ('label', 'www.sfera.example')]
           + [('label', caption) for caption in CAPTIONS],
     LIST: [('push button', 'Закрыть'), ('push button', 'Помощь'), ('image', 'Золото'),
@@ -153,6 +159,16 @@ def test_buttons_keep_off_the_keyboard(app):
     check(len(buttons) == SHELF_BUTTONS, f'{len(buttons)} buttons on the main window')
     for button in buttons:
         check(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" takes the focus')
+
+
+def test_same_names_told_apart(app):
+    main = window(app, MAIN)
+    for name, descriptions in SAME_NAMES.items():
+        found = {n.description for n in main if n.getRoleName() == 'push button' and n.name == name}
+        check(found == descriptions, f'"{name}" is described as {found}')
+    vial = control(main, 'image', 'Огонь')
+    check(vial.description == 'Под этой пробиркой находятся порошки магии огня',
+          f'the fire vial is described as "{vial.description}"')
 
 
 def test_no_decoration(app):
@@ -261,7 +277,7 @@ def inside_session(program_path):
         # In this order: the roles are read once the presses have opened all three windows.
         for test in (test_powder_icons, test_list_button, test_help_buttons, test_roles,
                      test_buttons_keep_off_the_keyboard, test_values_name_their_captions,
-                     test_no_decoration, test_tabs):
+                     test_same_names_told_apart, test_no_decoration, test_tabs):
             test(app)
             print('PASS', test.__name__)
         test_close_buttons(app, program)

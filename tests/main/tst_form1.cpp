@@ -45,6 +45,8 @@ private slots:
     void buttonsAskForTheOtherWindows();
     void accessibleNames_data();
     void accessibleNames();
+    void descriptionsTellSameNamesApart_data();
+    void descriptionsTellSameNamesApart();
     void drag_data();
     void drag();
 
@@ -223,7 +225,7 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("list button") << "Image44" << "Список Ингридиентов";
     QTest::newRow("powder icon") << "Image16" << "Порошок Очищения";
     QTest::newRow("finishing powder") << "Image41" << "Порошок Амилуса";
-    QTest::newRow("vial") << "Image36" << "Под этой пробиркой находятся порошки магии огня";
+    QTest::newRow("vial, by its element") << "Image36" << "Огонь";
     QTest::newRow("caption") << "Label10" << "Камень:";
     // A shown value is named by what it shows; its caption is a relation of its own.
     QTest::newRow("name display") << "IngrName" << "Порошок Шока";
@@ -241,6 +243,27 @@ void TestForm1::accessibleNames()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestForm1::descriptionsTellSameNamesApart_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Порошок Усиления, fire") << "Image13" << "Огонь, Неученый (1-5)";
+    QTest::newRow("Порошок Усиления, air") << "Image3" << "Воздух, Ученик (11-15)";
+    QTest::newRow("Порошок Ослепления, fire") << "Image32" << "Огонь, Абитуриент (16-20)";
+    QTest::newRow("Порошок Ослепления, earth") << "Image27" << "Земля, Абитуриент (16-20)";
+    QTest::newRow("no blank after the degree") << "Image31" << "Земля, Магистр (31-35)";
+    QTest::newRow("the finishing powder, of no element") << "Image41" << "Неученый (1-5)";
+    QTest::newRow("vial, its tooltip") << "Image39" << "Под этой пробиркой находятся порошки магии воздуха";
+}
+
+void TestForm1::descriptionsTellSameNamesApart()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(control));
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void TestForm1::send(const Step &step)

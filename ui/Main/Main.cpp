@@ -11,6 +11,24 @@
 
 #include <QLabel>
 
+namespace {
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// What tells two powders of one name apart without sight: their element and degree.
+QString powderDescription(const TPowderEntry &entry)
+{
+    QStringList parts;
+    for (std::string_view part : {entry.Element, entry.Degree}) {
+        if (part != "...")
+            parts << text(part).trimmed();
+    }
+    return parts.join(QStringLiteral(", "));
+}
+}  // namespace
+
 TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -47,8 +65,10 @@ void TForm1::buildShelf()
     for (const ui::ControlSpec &row : form1::shelf()) {
         auto *powderIcon = built.get<ui::Picture>(row.name);
         const TPowderEntry *entry = FindByIcon(row.name);
-        if (entry)
-            powderIcon->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));
+        if (entry) {
+            powderIcon->setAccessibleName(text(entry->Name));
+            powderIcon->setAccessibleDescription(powderDescription(*entry));
+        }
         connect(powderIcon, &ui::Picture::clicked, this, [this, entry] {
             if (entry)
                 ShowPowder(*entry);
@@ -99,7 +119,6 @@ void TForm1::buildDescription(QWidget *caption)
 
 void TForm1::ShowPowder(const TPowderEntry &entry)
 {
-    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
     for (const Display &display : m_displays)
         display.label->setText(text(entry.*display.field));
     m_descriptionBox->setText(text(entry.Description));
