@@ -225,9 +225,11 @@ void TestAccessibility::decorationIsSilent_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::newRow("main skin") << "Form1" << "Image2";
+    QTest::newRow("main window's keyboard mark") << "Form1" << "SelectionMark";
     QTest::newRow("list skin") << "Form2" << "Image4";
     QTest::newRow("number 17, said with its picture") << "Form2" << "Label27";
     QTest::newRow("number 15, over its picture") << "Form2" << "Label24";
+    QTest::newRow("list window's keyboard mark") << "Form2" << "SelectionMark";
     QTest::newRow("about page's upper rule") << "Form3" << "Label6";
     QTest::newRow("about page's lower rule") << "Form3" << "Label5";
     QTest::newRow("credits page's rule") << "Form3" << "Label25";

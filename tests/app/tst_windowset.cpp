@@ -214,8 +214,12 @@ void TestWindowSet::mainWindowIsPaintedAlone()
     QStringList madeAtFirstPaint;
     bool pluginBeforePaint = true;
     // The skin is painted first, the controls on it next; the spy on the last of them sees
-    // the whole first paint done.
-    QWidget *lastPainted = windows.Form1.findChildren<QWidget *>().constLast();
+    // the whole first paint done. (The keyboard's mark, hidden, is not painted.)
+    QWidget *lastPainted = nullptr;
+    for (QWidget *control : windows.Form1.findChildren<QWidget *>()) {
+        if (!control->isHidden())
+            lastPainted = control;
+    }
     const EventSpy paint(lastPainted, QEvent::Paint, [&] {
         if (madeAtFirstPaint.isEmpty()) {
             madeAtFirstPaint = windowsMade();

@@ -66,6 +66,10 @@ CONTROLS = {
            ('text', 'Руководство/ И помощь по книге')],
 }
 SHELF_BUTTONS = 35 + 3  # the powder icons, the list button and the banner's two buttons
+# The keys that take the selection from the first powder along the first row and one down the
+# water column, and the powders it names on its way.
+KEYS = ['Right', 'Down']
+KEYS_PASS = ['Порошок Здоровья (Лечения)', 'Порошок Ледяных Стрел']
 
 
 class Failure(Exception):
@@ -154,11 +158,11 @@ def test_roles(app):
                       f'{title}: "{node.name}" is a {node.getRoleName()}')
 
 
-def test_buttons_keep_off_the_keyboard(app):
+def test_buttons_take_the_keyboard(app):
     buttons = [n for n in window(app, MAIN) if n.getRoleName() == 'push button']
     check(len(buttons) == SHELF_BUTTONS, f'{len(buttons)} buttons on the main window')
     for button in buttons:
-        check(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" takes the focus')
+        check(button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" cannot take the focus')
 
 
 def test_same_names_told_apart(app):
@@ -194,6 +198,43 @@ def test_tabs(app):
             return [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
         wait_for(f'tab "{TABS[shown]}" selected', lambda: selected() == [TABS[shown]])
         check(all(t.getState().contains(pyatspi.STATE_SELECTABLE) for t in tabs), 'a tab is not selectable')
+
+
+def pump_events():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def test_focus_follows_keys(app):
+    """Run first: the main window is active, its first powder selected."""
+    main = window(app, MAIN)
+    first = wait_for('the first powder focused', lambda: next(
+        (n for n in main if n.getRoleName() == 'push button' and n.getState().contains(pyatspi.STATE_FOCUSED)),
+        None) or main.clear_cache())
+    check(first.name == 'Порошок Пламенных Стрел', f'"{first.name}" has the focus at start')
+    focused = []
+
+    def on_focus(event):
+        if event.detail1:
+            focused.append(event.source.name)
+    pyatspi.Registry.registerEventListener(on_focus, 'object:state-changed:focused')
+    try:
+        for key, powder in zip(KEYS, KEYS_PASS):
+            subprocess.run(['xdotool', 'key', key], check=True)
+
+            def heard():
+                pump_events()
+                return focused and focused[-1] == powder
+            wait_for(f'focus on "{powder}"', heard)
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, 'object:state-changed:focused')
+    check(focused == KEYS_PASS, f'focus events for {focused}')
+    subprocess.run(['xdotool', 'key', 'Return'], check=True)
+    values = values_by_caption(main)
+    name = values['Название магического порошка:'][0]
+    wait_for(f'"{KEYS_PASS[-1]}" shown', lambda: text_of(name) == KEYS_PASS[-1])
+    element = values['Стихия для развития:'][0]
+    check(text_of(element) == 'Вода', f'the element reads "{text_of(element)}"')
 
 
 def test_values_name_their_captions(app):
@@ -274,9 +315,10 @@ def inside_session(program_path):
         program = subprocess.Popen([program_path])
         started.append(program)
         app = wait_for(f'application "{APP}" on the accessibility bus', find_app)
-        # In this order: the roles are read once the presses have opened all three windows.
-        for test in (test_powder_icons, test_list_button, test_help_buttons, test_roles,
-                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions,
+        # In this order: the keys while the main window is as it started; the roles once the
+        # presses have opened all three windows.
+        for test in (test_focus_follows_keys, test_powder_icons, test_list_button, test_help_buttons,
+                     test_roles, test_buttons_take_the_keyboard, test_values_name_their_captions,
                      test_same_names_told_apart, test_no_decoration, test_tabs):
             test(app)
             print('PASS', test.__name__)

@@ -16,7 +16,7 @@ namespace ui {
 void describeControlsToScreenReaders();
 
 // Leaves decoration out of what a screen reader walks through: a dashed rule, a number that
-// the picture beside it already says.
+// the picture beside it already says, the keyboard's selection mark.
 void setSilent(QWidget *decoration);
 
 // `caption` is the label a screen reader reads with `value` ("labelled by"), so that a shown
