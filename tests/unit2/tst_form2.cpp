@@ -73,6 +73,8 @@ private slots:
     void selectedTextCanBeCopied_data();
     void selectedTextCanBeCopied();
     void onlyListsAndButtonsTakeFocus();
+    void keysActAsTheButtons_data();
+    void keysActAsTheButtons();
     void markShowsOnTheButtonsOnly();
     void hidingKeepsScrollSelectionAndFocus();
     void buttons_data();
@@ -318,6 +320,36 @@ void TestForm2::onlyListsAndButtonsTakeFocus()
     QCOMPARE(QApplication::focusWidget(), close);
     QTest::mouseClick(help, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), close);
+}
+
+void TestForm2::keysActAsTheButtons_data()
+{
+    QTest::addColumn<int>("tabs");  // from the herb list
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("helpRequests");
+    QTest::newRow("Enter on help") << 2 << Qt::Key_Return << true << 1;
+    QTest::newRow("Space on close") << 3 << Qt::Key_Space << false << 0;
+    QTest::newRow("Escape in a list") << 0 << Qt::Key_Escape << false << 0;
+    QTest::newRow("Escape on help") << 2 << Qt::Key_Escape << false << 0;
+    QTest::newRow("Enter in a list") << 1 << Qt::Key_Return << true << 0;
+}
+
+void TestForm2::keysActAsTheButtons()
+{
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, shown);
+    QFETCH(int, helpRequests);
+    TForm2 form;
+    int requests = 0;
+    connect(&form, &TForm2::helpRequested, [&] { ++requests; });
+    showActive(form);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(form.isVisible(), shown);
+    QCOMPARE(requests, helpRequests);
 }
 
 // The keyboard's mark is drawn around a picture button, never around a list, which shows its

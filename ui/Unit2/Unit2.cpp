@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -70,6 +71,8 @@ TForm2::TForm2()
     ui::buildControls(this, form2::links(), Qt::black);
     const QList<QWidget *> lists = buildLists();
     new ui::SelectionMark(this, lists + buttons);
+    // As the close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 QList<QWidget *> TForm2::buildFixed()
