@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace app {
@@ -24,6 +25,8 @@ WindowSet::WindowSet()
 {
     QObject::connect(&Form1, &TForm1::listRequested, [this] { show(&Form2()); });
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3()); });
+    // Help from whichever window is active, as the help buttons give it.
+    new QShortcut(QKeySequence(Qt::Key_F1), &Form1, [this] { show(&Form3()); }, Qt::ApplicationShortcut);
     QObject::connect(&Form1, &TForm1::moveHandOverRequested,
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
     Form1.installEventFilter(this);

@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,11 @@ private slots:
     void captions_data();
     void captions();
     void pressIsAClick();
+    void decorationIsSilent_data();
+    void decorationIsSilent();
+    void twoNamesAreReadApart();
+    void tabsSayWhichIsSelected();
+    void pagesAreNamedAfterTheirTabs();
 
 private:
     std::unique_ptr<TForm1> m_form1;
@@ -97,7 +104,7 @@ void TestAccessibility::everyControlHasAName()
                      qPrintable(QStringLiteral("%1.%2 has no accessible name").arg(window, control->objectName())));
         }
     }
-    QVERIFY(checked > 200);
+    QVERIFY(checked > 150);
 }
 
 void TestAccessibility::names_data()
@@ -211,6 +218,85 @@ void TestAccessibility::pressIsAClick()
     QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("Image41")));
     icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_form1->findChild<ui::TextLabel *>(QStringLiteral("IngrName"))->text(), QStringLiteral("Порошок Амилуса"));
+}
+
+void TestAccessibility::decorationIsSilent_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("main skin") << "Form1" << "Image2";
+    QTest::newRow("main window's keyboard mark") << "Form1" << "SelectionMark";
+    QTest::newRow("list skin") << "Form2" << "Image4";
+    QTest::newRow("number 17, said with its picture") << "Form2" << "Label27";
+    QTest::newRow("number 15, over its picture") << "Form2" << "Label24";
+    QTest::newRow("list window's keyboard mark") << "Form2" << "SelectionMark";
+    QTest::newRow("about page's upper rule") << "Form3" << "Label6";
+    QTest::newRow("about page's lower rule") << "Form3" << "Label5";
+    QTest::newRow("credits page's rule") << "Form3" << "Label25";
+}
+
+void TestAccessibility::decorationIsSilent()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *widget = form(window)->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QVERIFY(!reachable(form(window)).contains(widget));
+}
+
+// "Бирюза" and "Чатлит" stand apart as two columns; a listener hears two names.
+void TestAccessibility::twoNamesAreReadApart()
+{
+    QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("Image16")))
+        ->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QString shown = QStringLiteral("Бирюза") + QString(18, u' ') + QStringLiteral("Чатлит");
+    auto *stone = m_form1->findChild<ui::TextLabel *>(QStringLiteral("Ingr1"));
+    QCOMPARE(stone->text(), shown);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stone);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Бирюза, Чатлит"));
+    QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), shown);
+    // One blank, or blanks at an end, are the text's own.
+    const QString degree = QStringLiteral("Кандидат(6-10) Велик.Маг(56-60)");
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form1->findChild<QWidget *>(QStringLiteral("IngrStepen")))
+                 ->text(QAccessible::Name), degree);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form3->findChild<QWidget *>(QStringLiteral("Label20")))
+                 ->text(QAccessible::Name), QStringLiteral("При создании программы использовались "));
+}
+
+void TestAccessibility::tabsSayWhichIsSelected()
+{
+    auto *pages = m_form3->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(pages->tabBar());
+    QCOMPARE(row->role(), QAccessible::PageTabList);
+    QCOMPARE(row->childCount(), 3);
+    const QStringList captions = {"О программе!", "Создатели", "Руководство/ И помощь по книге"};
+    for (int shown : {0, 2, 1}) {
+        pages->setCurrentIndex(shown);
+        QCOMPARE(row->text(QAccessible::Name), captions[shown]);
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface *tab = row->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+            QCOMPARE(tab->parent()->object(), pages->tabBar());
+            QCOMPARE(row->indexOfChild(tab), i);
+            QVERIFY(tab->state().selectable);
+            QCOMPARE(bool(tab->state().selected), i == shown);
+        }
+    }
+    // Pressed, a tab shows its page.
+    row->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages->currentIndex(), 2);
+    pages->setCurrentIndex(0);
+}
+
+void TestAccessibility::pagesAreNamedAfterTheirTabs()
+{
+    for (const char *page : {"TabSheet1", "TabSheet2", "TabSheet3"}) {
+        QWidget *sheet = m_form3->findChild<QWidget *>(QLatin1String(page));
+        auto *pages = m_form3->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QCOMPARE(accessibleName(sheet), pages->tabText(pages->indexOf(sheet)));
+        QVERIFY(!accessibleName(sheet).isEmpty());
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -19,12 +19,16 @@
 
 namespace {
 // How a user closes a window: its own close button, or the window manager's close command.
-enum class CloseBy { Button, WindowManager };
+enum class CloseBy { Button, WindowManager, Escape };
 
 void closeWindow(QWidget *window, CloseBy by)
 {
     if (by == CloseBy::Button) {
         QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Image40")), Qt::LeftButton);
+        return;
+    }
+    if (by == CloseBy::Escape) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
         return;
     }
     QCloseEvent closeBox;
@@ -197,6 +201,8 @@ private slots:
     void mainWindowsCloseEndsTheProgram();
     void otherWindowsCloseHidesThem_data();
     void otherWindowsCloseHidesThem();
+    void f1ShowsHelp_data();
+    void f1ShowsHelp();
 };
 
 void TestWindowSet::initTestCase()
@@ -214,8 +220,12 @@ void TestWindowSet::mainWindowIsPaintedAlone()
     QStringList madeAtFirstPaint;
     bool pluginBeforePaint = true;
     // The skin is painted first, the controls on it next; the spy on the last of them sees
-    // the whole first paint done.
-    QWidget *lastPainted = windows.Form1.findChildren<QWidget *>().constLast();
+    // the whole first paint done. (The keyboard's mark, hidden, is not painted.)
+    QWidget *lastPainted = nullptr;
+    for (QWidget *control : windows.Form1.findChildren<QWidget *>()) {
+        if (!control->isHidden())
+            lastPainted = control;
+    }
     const EventSpy paint(lastPainted, QEvent::Paint, [&] {
         if (madeAtFirstPaint.isEmpty()) {
             madeAtFirstPaint = windowsMade();
@@ -306,6 +316,8 @@ void TestWindowSet::otherWindowsCloseHidesThem_data()
     QTest::newRow("list, close button") << 2 << CloseBy::Button;
     QTest::newRow("list, window manager") << 2 << CloseBy::WindowManager;
     QTest::newRow("help, window manager") << 3 << CloseBy::WindowManager;
+    QTest::newRow("list, Escape") << 2 << CloseBy::Escape;
+    QTest::newRow("help, Escape") << 3 << CloseBy::Escape;
 }
 
 void TestWindowSet::otherWindowsCloseHidesThem()
@@ -333,6 +345,27 @@ void TestWindowSet::otherWindowsCloseHidesThem()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->winId(), native);
     QCOMPARE(stateOf(window), used);
+}
+
+void TestWindowSet::f1ShowsHelp_data()
+{
+    QTest::addColumn<int>("index");  // of the window F1 is pressed in
+    QTest::newRow("in the main window") << 1;
+    QTest::newRow("in the list") << 2;
+}
+
+void TestWindowSet::f1ShowsHelp()
+{
+    QFETCH(int, index);
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    QWidget *window = index == 1 ? static_cast<QWidget *>(&windows.Form1) : &windows.Form2();
+    windows.show(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(!windows.Form3().isVisible());
+    QTest::keyClick(window->focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(windows.Form3().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&windows.Form3()));
 }
 
 QTEST_MAIN(TestWindowSet)

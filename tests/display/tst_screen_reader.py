@@ -26,7 +26,8 @@ CAPTIONS = ['Название магического порошка:', 'Треб
             'Вариться:', 'Камень:', 'Трава:', 'Металл:', 'В конце:', 'Описание:']
 
 # Powder icon -> the nine values the panel must show, in CAPTIONS order, written out here
-# from the recipe book rather than taken from the program's catalogue.
+# from the recipe book rather than taken from the program's catalogue. Two names that the
+# panel sets apart as columns by a run of blanks are heard as two names (HEARD).
 POWDERS = {
     'Порошок Здоровья (Увеличение)': [
         'Порошок Здоровья (Увеличение)', 'Магистр (31-35) ', 'Земля', 'Днем', 'Гранит',
@@ -37,17 +38,26 @@ POWDERS = {
         'Бирюза' + ' ' * 18 + 'Чатлит', 'Парис' + ' ' * 21 + 'Кледер',
         'Медь' + ' ' * 22 + 'Железо', 'Амилус', 'Снимает один мутатор'],
 }
+HEARD = {'Бирюза' + ' ' * 18 + 'Чатлит': 'Бирюза, Чатлит', 'Парис' + ' ' * 21 + 'Кледер': 'Парис, Кледер',
+         'Медь' + ' ' * 22 + 'Железо': 'Медь, Железо'}
+
+# Powders of one name, told apart by their element and degree.
+SAME_NAMES = {
+    'Порошок Усиления': {'Огонь, Неученый (1-5)', 'Воздух, Ученик (11-15)'},
+    'Порошок Ослепления': {'Огонь, Абитуриент (16-20)', 'Земля, Абитуриент (16-20)'},
+}
+TABS = ['О программе!', 'Создатели', 'Руководство/ И помощь по книге']
 
 # (role, name) of controls each window must offer.
 CONTROLS = {
     MAIN: [('push button', 'Закрыть'), ('push button', 'Помощь'),
            ('push button', 'Список Ингридиентов'), ('push button', 'Порошок Пламенных Стрел'),
            ('push button', 'Порошок Амилуса'),
-           ('image', 'Под этой пробиркой находятся порошки магии огня'), ('label', 'Огонь'),
+           ('image', 'Огонь'), ('label', 'Огонь'),
            ('label', ' Вода'), ('label', 'Ингридиенты:'), ('label', 'www.sfera.example')]
           + [('label', caption) for caption in CAPTIONS],
     LIST: [('push button', 'Закрыть'), ('push button', 'Помощь'), ('image', 'Золото'),
-           ('image', '17) Бирюза'), ('label', '17'), ('label', '~СПИСОК ИНГРИДИЕНТОВ~'),
+           ('image', '17) Бирюза'), ('label', '~СПИСОК ИНГРИДИЕНТОВ~'),
            ('label', 'Металлы'), ('text', 'Цветы и Травы:'), ('text', 'Камни:')],
     HELP: [('page tab list', 'О программе!'), ('page tab', 'О программе!'),
            ('page tab', 'Создатели'), ('page tab', 'Руководство/ И помощь по книге'),
@@ -56,6 +66,10 @@ CONTROLS = {
            ('text', 'Руководство/ И помощь по книге')],
 }
 SHELF_BUTTONS = 35 + 3  # the powder icons, the list button and the banner's two buttons
+# The keys that take the selection from the first powder along the first row and one down the
+# water column, and the powders it names on its way.
+KEYS = ['Right', 'Down']
+KEYS_PASS = ['Порошок Здоровья (Лечения)', 'Порошок Ледяных Стрел']
 
 
 class Failure(Exception):
@@ -144,11 +158,83 @@ def test_roles(app):
                       f'{title}: "{node.name}" is a {node.getRoleName()}')
 
 
-def test_buttons_keep_off_the_keyboard(app):
+def test_buttons_take_the_keyboard(app):
     buttons = [n for n in window(app, MAIN) if n.getRoleName() == 'push button']
     check(len(buttons) == SHELF_BUTTONS, f'{len(buttons)} buttons on the main window')
     for button in buttons:
-        check(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" takes the focus')
+        check(button.getState().contains(pyatspi.STATE_FOCUSABLE), f'"{button.name}" cannot take the focus')
+
+
+def test_same_names_told_apart(app):
+    main = window(app, MAIN)
+    for name, descriptions in SAME_NAMES.items():
+        found = {n.description for n in main if n.getRoleName() == 'push button' and n.name == name}
+        check(found == descriptions, f'"{name}" is described as {found}')
+    vial = control(main, 'image', 'Огонь')
+    check(vial.description == 'Под этой пробиркой находятся порошки магии огня',
+          f'the fire vial is described as "{vial.description}"')
+
+
+def test_no_decoration(app):
+    for title in (LIST, HELP):
+        for node in descendants(window(app, title)):
+            check(node.name.replace('-', '').strip() or not node.name,
+                  f'{title}: a rule "{node.name}" is read out')
+            check(not node.name.isdigit(), f'{title}: the number "{node.name}" is read on its own')
+
+
+def test_tabs(app):
+    help_window = window(app, HELP)
+    tabs = [n for n in descendants(help_window) if n.getRoleName() == 'page tab']
+    check([t.name for t in tabs] == TABS, f'the tabs read {[t.name for t in tabs]}')
+    pages = {n.name for n in descendants(help_window) if n.getRoleName() == 'filler' and n.name}
+    check(pages == set(TABS), f'the pages are named {pages}')
+    for shown in (1, 2, 0):
+        tabs[shown].queryAction().doAction(0)
+
+        def selected():
+            for tab in tabs:
+                tab.clear_cache()
+            return [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
+        wait_for(f'tab "{TABS[shown]}" selected', lambda: selected() == [TABS[shown]])
+        check(all(t.getState().contains(pyatspi.STATE_SELECTABLE) for t in tabs), 'a tab is not selectable')
+
+
+def pump_events():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def test_focus_follows_keys(app):
+    """Run first: the main window is active, its first powder selected."""
+    main = window(app, MAIN)
+    first = wait_for('the first powder focused', lambda: next(
+        (n for n in main if n.getRoleName() == 'push button' and n.getState().contains(pyatspi.STATE_FOCUSED)),
+        None) or main.clear_cache())
+    check(first.name == 'Порошок Пламенных Стрел', f'"{first.name}" has the focus at start')
+    focused = []
+
+    def on_focus(event):
+        if event.detail1:
+            focused.append(event.source.name)
+    pyatspi.Registry.registerEventListener(on_focus, 'object:state-changed:focused')
+    try:
+        for key, powder in zip(KEYS, KEYS_PASS):
+            subprocess.run(['xdotool', 'key', key], check=True)
+
+            def heard():
+                pump_events()
+                return focused and focused[-1] == powder
+            wait_for(f'focus on "{powder}"', heard)
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, 'object:state-changed:focused')
+    check(focused == KEYS_PASS, f'focus events for {focused}')
+    subprocess.run(['xdotool', 'key', 'Return'], check=True)
+    values = values_by_caption(main)
+    name = values['Название магического порошка:'][0]
+    wait_for(f'"{KEYS_PASS[-1]}" shown', lambda: text_of(name) == KEYS_PASS[-1])
+    element = values['Стихия для развития:'][0]
+    check(text_of(element) == 'Вода', f'the element reads "{text_of(element)}"')
 
 
 def test_values_name_their_captions(app):
@@ -169,7 +255,8 @@ def test_powder_icons(app):
             value = values[caption][0]
             check(text_of(value) == expected, f'{icon}: {caption} reads "{text_of(value)}", not "{expected}"')
             value.clear_cache()
-            check(value.name == expected, f'{icon}: {caption} is named "{value.name}", not "{expected}"')
+            heard = HEARD.get(expected, expected)
+            check(value.name == heard, f'{icon}: {caption} is named "{value.name}", not "{heard}"')
 
 
 def test_list_button(app):
@@ -228,9 +315,11 @@ def inside_session(program_path):
         program = subprocess.Popen([program_path])
         started.append(program)
         app = wait_for(f'application "{APP}" on the accessibility bus', find_app)
-        # In this order: the roles are read once the presses have opened all three windows.
-        for test in (test_powder_icons, test_list_button, test_help_buttons, test_roles,
-                     test_buttons_keep_off_the_keyboard, test_values_name_their_captions):
+        # In this order: the keys while the main window is as it started; the roles once the
+        # presses have opened all three windows.
+        for test in (test_focus_follows_keys, test_powder_icons, test_list_button, test_help_buttons,
+                     test_roles, test_buttons_take_the_keyboard, test_values_name_their_captions,
+                     test_same_names_told_apart, test_no_decoration, test_tabs):
             test(app)
             print('PASS', test.__name__)
         test_close_buttons(app, program)

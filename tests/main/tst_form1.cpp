@@ -5,6 +5,7 @@
 #include "TextLabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -41,15 +42,24 @@ private slots:
     void labelsFitTheirTexts();
     void shrinkingLeavesNoTrace();
     void descriptionBoxKeepsItsSize();
-    void nothingTakesFocusOnlyVialsAndCloseHaveTooltips();
+    void noClickTakesFocusOnlyVialsAndCloseHaveTooltips();
     void buttonsAskForTheOtherWindows();
     void accessibleNames_data();
     void accessibleNames();
+    void descriptionsTellSameNamesApart_data();
+    void descriptionsTellSameNamesApart();
+    void keysMoveTheSelection_data();
+    void keysMoveTheSelection();
+    void enterAndSpaceClick_data();
+    void enterAndSpaceClick();
+    void clickLeavesTheSelection();
+    void markShowsFromAKeyUntilAClick();
     void drag_data();
     void drag();
 
 private:
     void click(const char *name) { QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton); }
+    void selectByKeys(const char *name);
     QString text(const char *name) const;
     void send(const Step &step);
 
@@ -188,14 +198,17 @@ void TestForm1::descriptionBoxKeepsItsSize()
     QCOMPARE(descr->grab().toImage(), shown);
 }
 
-void TestForm1::nothingTakesFocusOnlyVialsAndCloseHaveTooltips()
+void TestForm1::noClickTakesFocusOnlyVialsAndCloseHaveTooltips()
 {
     QStringList withTooltip;
+    int byKeys = 0;
     for (QWidget *child : m_form->findChildren<QWidget *>()) {
-        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!(child->focusPolicy() & Qt::ClickFocus), qPrintable(child->objectName()));
+        byKeys += child->focusPolicy() == Qt::TabFocus;
         if (!child->toolTip().isEmpty())
             withTooltip << child->objectName();
     }
+    QCOMPARE(byKeys, 35 + 3);  // the powders, the list button and the title's two buttons
     withTooltip.sort();
     QCOMPARE(withTooltip, QStringList({"Image36", "Image37", "Image38", "Image39", "Image40"}));
 }
@@ -223,7 +236,7 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("list button") << "Image44" << "Список Ингридиентов";
     QTest::newRow("powder icon") << "Image16" << "Порошок Очищения";
     QTest::newRow("finishing powder") << "Image41" << "Порошок Амилуса";
-    QTest::newRow("vial") << "Image36" << "Под этой пробиркой находятся порошки магии огня";
+    QTest::newRow("vial, by its element") << "Image36" << "Огонь";
     QTest::newRow("caption") << "Label10" << "Камень:";
     // A shown value is named by what it shows; its caption is a relation of its own.
     QTest::newRow("name display") << "IngrName" << "Порошок Шока";
@@ -241,6 +254,135 @@ void TestForm1::accessibleNames()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestForm1::descriptionsTellSameNamesApart_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Порошок Усиления, fire") << "Image13" << "Огонь, Неученый (1-5)";
+    QTest::newRow("Порошок Усиления, air") << "Image3" << "Воздух, Ученик (11-15)";
+    QTest::newRow("Порошок Ослепления, fire") << "Image32" << "Огонь, Абитуриент (16-20)";
+    QTest::newRow("Порошок Ослепления, earth") << "Image27" << "Земля, Абитуриент (16-20)";
+    QTest::newRow("no blank after the degree") << "Image31" << "Земля, Магистр (31-35)";
+    QTest::newRow("the finishing powder, of no element") << "Image41" << "Неученый (1-5)";
+    QTest::newRow("vial, its tooltip") << "Image39" << "Под этой пробиркой находятся порошки магии воздуха";
+}
+
+void TestForm1::descriptionsTellSameNamesApart()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(control));
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+// Gives the keyboard's selection to the named control by keys alone, from the first powder.
+void TestForm1::selectByKeys(const char *name)
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image11"));
+    for (int tabs = 0; tabs < 40 && QApplication::focusWidget()->objectName() != QLatin1String(name); ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+}
+
+void TestForm1::keysMoveTheSelection_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("to");
+    // Tab goes through the shelf in the catalogue's order, then the list, help and close buttons.
+    QTest::newRow("tab down the fire column") << "Image11" << QList{Qt::Key_Tab} << "Image13";
+    QTest::newRow("tab from the column's foot to the next's head") << "Image35" << QList{Qt::Key_Tab} << "Image14";
+    QTest::newRow("tab from the last powder to the list button") << "Image41" << QList{Qt::Key_Tab} << "Image44";
+    QTest::newRow("tab past list, help and close back to the first powder") << "Image44"
+        << QList{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab} << "Image11";
+    QTest::newRow("shift+tab from the first powder to close") << "Image11" << QList{Qt::Key_Backtab} << "Image40";
+    QTest::newRow("shift+tab from close to help") << "Image40" << QList{Qt::Key_Backtab} << "Image25";
+    // The arrows follow the shelf as it stands.
+    QTest::newRow("right along the first row") << "Image11" << QList{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << "Image1";
+    QTest::newRow("right at the row's end stays") << "Image1" << QList{Qt::Key_Right} << "Image1";
+    QTest::newRow("left from water to fire") << "Image16" << QList{Qt::Key_Left} << "Image10";
+    QTest::newRow("right past no icon in the next column stays") << "Image29" << QList{Qt::Key_Right} << "Image29";
+    QTest::newRow("down a column") << "Image6" << QList{Qt::Key_Down, Qt::Key_Down} << "Image8";
+    QTest::newRow("down over the empty row to the finishing powder") << "Image35" << QList{Qt::Key_Down} << "Image41";
+    QTest::newRow("up from the finishing powder") << "Image41" << QList{Qt::Key_Up} << "Image35";
+    QTest::newRow("up at the top stays") << "Image14" << QList{Qt::Key_Up} << "Image14";
+    QTest::newRow("down at the foot stays") << "Image22" << QList{Qt::Key_Down} << "Image22";
+    QTest::newRow("arrows leave the list button") << "Image44" << QList{Qt::Key_Up, Qt::Key_Left} << "Image44";
+}
+
+void TestForm1::keysMoveTheSelection()
+{
+    QFETCH(QString, from);
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, to);
+    selectByKeys(qPrintable(from));
+    for (Qt::Key key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QCOMPARE(text("IngrName"), QStringLiteral("..."));  // moving shows nothing yet
+}
+
+void TestForm1::enterAndSpaceClick_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("request");
+    QTest::newRow("Enter on a powder") << "Image16" << Qt::Key_Return << "Порошок Очищения" << "";
+    QTest::newRow("Space on a powder") << "Image3" << Qt::Key_Space << "Порошок Усиления" << "";
+    QTest::newRow("keypad Enter on the finishing powder") << "Image41" << Qt::Key_Enter << "Порошок Амилуса" << "";
+    QTest::newRow("Enter on the list button") << "Image44" << Qt::Key_Return << "..." << "list";
+    QTest::newRow("Space on the help button") << "Image25" << Qt::Key_Space << "..." << "help";
+    QTest::newRow("another key on a powder") << "Image16" << Qt::Key_A << "..." << "";
+}
+
+void TestForm1::enterAndSpaceClick()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, name);
+    QFETCH(QString, request);
+    QString requested;
+    connect(m_form, &TForm1::listRequested, [&] { requested += QLatin1String("list"); });
+    connect(m_form, &TForm1::helpRequested, [&] { requested += QLatin1String("help"); });
+    selectByKeys(qPrintable(control));
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(text("IngrName"), name);
+    QCOMPARE(requested, request);
+}
+
+void TestForm1::clickLeavesTheSelection()
+{
+    selectByKeys("Image13");
+    click("Image16");
+    click("Image44");
+    click("Image2");
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image13"));
+    QCOMPARE(text("IngrName"), QStringLiteral("Порошок Очищения"));
+}
+
+void TestForm1::markShowsFromAKeyUntilAClick()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    const QImage untouched = m_form->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // to Image13, at 24, 120
+    const QImage marked = m_form->grab().toImage();
+    const QRgb bronze = qRgb(244, 206, 128);
+    for (QPoint ring : {QPoint(23, 119), QPoint(56, 119), QPoint(23, 152), QPoint(56, 152), QPoint(40, 119)})
+        QCOMPARE(marked.pixel(ring), bronze);
+    // Nothing but the ring changed: the icon and its neighbours keep their pixels within it.
+    for (QPoint inside : {QPoint(24, 120), QPoint(55, 151), QPoint(40, 136), QPoint(40, 117), QPoint(22, 136)})
+        QCOMPARE(marked.pixel(inside), untouched.pixel(inside));
+    click("Image2");
+    QCOMPARE(m_form->grab().toImage(), untouched);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image13"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);  // any key shows it again
+    QCOMPARE(m_form->grab().toImage(), marked);
 }
 
 void TestForm1::send(const Step &step)

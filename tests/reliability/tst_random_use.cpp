@@ -216,7 +216,12 @@ private:
         QPointer<QWindow> target = QGuiApplication::focusWindow();
         if (!target)
             target = visibleWindow()->windowHandle();
-        const Qt::Key pressed = keys[m_random.bounded(int(std::size(keys)))];
+        Qt::Key pressed = keys[m_random.bounded(int(std::size(keys)))];
+        // But not a press of the main window's close button, which would end the run. (The main
+        // window's keys go to its focus, active or not.)
+        const QWidget *close = m_windows.Form1.findChild<QWidget *>(QStringLiteral("Image40"));
+        if (m_windows.Form1.focusWidget() == close && (pressed == Qt::Key_Space || pressed == Qt::Key_Return))
+            pressed = Qt::Key_Tab;
         const Qt::KeyboardModifiers held = modifiers();
         QTest::keyPress(target, pressed, held);
         if (target)

@@ -72,7 +72,10 @@ private slots:
     void typingIntoAListChangesNothing();
     void selectedTextCanBeCopied_data();
     void selectedTextCanBeCopied();
-    void onlyTheListsTakeFocus();
+    void onlyListsAndButtonsTakeFocus();
+    void keysActAsTheButtons_data();
+    void keysActAsTheButtons();
+    void markShowsOnTheButtonsOnly();
     void hidingKeepsScrollSelectionAndFocus();
     void buttons_data();
     void buttons();
@@ -139,7 +142,8 @@ void TestForm2::everyNumberStandsJustLeftOfItsOwnPicture()
 void TestForm2::noControlsOverlapButLabel15OverPicture15()
 {
     TForm2 form;
-    const QList<QWidget *> all = controls(form);
+    QList<QWidget *> all = controls(form);
+    all.removeIf([](const QWidget *control) { return control->isHidden(); });  // the keyboard's mark
     const QWidget *background = form.findChild<QWidget *>(QStringLiteral("Image4"));
     QVERIFY(background);
     QCOMPARE(all.first(), background);  // lowest in the stacking
@@ -292,24 +296,76 @@ void TestForm2::selectedTextCanBeCopied()
     QCOMPARE(QApplication::clipboard()->text(), all ? text : text.section(QLatin1Char('\n'), 0, 0));
 }
 
-void TestForm2::onlyTheListsTakeFocus()
+void TestForm2::onlyListsAndButtonsTakeFocus()
 {
     TForm2 form;
     QPlainTextEdit *memo1 = memo(form, QStringLiteral("Memo1"));
     QPlainTextEdit *memo2 = memo(form, QStringLiteral("Memo2"));
+    QWidget *help = form.findChild<QWidget *>(QStringLiteral("Image56"));
+    QWidget *close = form.findChild<QWidget *>(QStringLiteral("Image40"));
     for (const QWidget *control : controls(form)) {
-        if (control != memo1 && control != memo2)
+        if (control == help || control == close)
+            QCOMPARE(control->focusPolicy(), Qt::TabFocus);  // from the keyboard, never a click
+        else if (control != memo1 && control != memo2)
             QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
     }
 
     showActive(form);
     QCOMPARE(QApplication::focusWidget(), memo1);
-    QTest::keyClick(memo1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), memo2);
-    QTest::keyClick(memo2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), memo1);
+    for (QWidget *next : {static_cast<QWidget *>(memo2), help, close, static_cast<QWidget *>(memo1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
     QTest::keyClick(memo1, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), memo2);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), close);
+}
+
+void TestForm2::keysActAsTheButtons_data()
+{
+    QTest::addColumn<int>("tabs");  // from the herb list
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("helpRequests");
+    QTest::newRow("Enter on help") << 2 << Qt::Key_Return << true << 1;
+    QTest::newRow("Space on close") << 3 << Qt::Key_Space << false << 0;
+    QTest::newRow("Escape in a list") << 0 << Qt::Key_Escape << false << 0;
+    QTest::newRow("Escape on help") << 2 << Qt::Key_Escape << false << 0;
+    QTest::newRow("Enter in a list") << 1 << Qt::Key_Return << true << 0;
+}
+
+void TestForm2::keysActAsTheButtons()
+{
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, shown);
+    QFETCH(int, helpRequests);
+    TForm2 form;
+    int requests = 0;
+    connect(&form, &TForm2::helpRequested, [&] { ++requests; });
+    showActive(form);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(form.isVisible(), shown);
+    QCOMPARE(requests, helpRequests);
+}
+
+// The keyboard's mark is drawn around a picture button, never around a list, which shows its
+// focus its own way.
+void TestForm2::markShowsOnTheButtonsOnly()
+{
+    TForm2 form;
+    showActive(form);
+    const QImage untouched = form.grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the stone list
+    QCOMPARE(form.grab().toImage().pixel(15, 7), untouched.pixel(15, 7));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to help, at 16, 8
+    const QImage marked = form.grab().toImage();
+    for (QPoint ring : {QPoint(15, 7), QPoint(28, 7), QPoint(15, 20), QPoint(28, 20)})
+        QCOMPARE(marked.pixel(ring), qRgb(244, 206, 128));
+    QCOMPARE(marked.pixel(16, 8), untouched.pixel(16, 8));
 }
 
 void TestForm2::hidingKeepsScrollSelectionAndFocus()

@@ -49,6 +49,8 @@ private slots:
     void tabInsertsNothing();
     void undo();
     void selectionShowsOnlyWithFocus();
+    void escapeHides_data();
+    void escapeHides();
 
 private:
     template <typename T = QWidget>
@@ -354,6 +356,26 @@ void TestForm3::selectionShowsOnlyWithFocus()
     pages()->tabBar()->setFocus();
     QVERIFY(!highlighted());
     QVERIFY(memo->textCursor().hasSelection());
+}
+
+void TestForm3::escapeHides_data()
+{
+    QTest::addColumn<bool>("inGuide");
+    QTest::newRow("from the tab row") << false;
+    QTest::newRow("from the guide, keeping what was typed") << true;
+}
+
+void TestForm3::escapeHides()
+{
+    QFETCH(bool, inGuide);
+    if (inGuide) {
+        focusGuide();
+        QTest::keyClicks(guide(), QStringLiteral("typed"));
+    }
+    const QString text = guide()->toPlainText();
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(guide()->toPlainText(), text);
 }
 
 QTEST_MAIN(TestForm3)

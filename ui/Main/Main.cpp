@@ -6,10 +6,30 @@
 #include "Fonts.h"
 #include "MainLayout.h"
 #include "Picture.h"
+#include "SelectionMark.h"
 #include "Skin.h"
 #include "TextLabel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+
+namespace {
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// What tells two powders of one name apart without sight: their element and degree.
+QString powderDescription(const TPowderEntry &entry)
+{
+    QStringList parts;
+    for (std::string_view part : {entry.Element, entry.Degree}) {
+        if (part != "...")
+            parts << text(part).trimmed();
+    }
+    return parts.join(QStringLiteral(", "));
+}
+}  // namespace
 
 TForm1::TForm1()
 {
@@ -20,12 +40,14 @@ TForm1::TForm1()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    buildFrame();
+    const QList<QWidget *> titleButtons = buildFrame();
     buildShelf();
-    buildPanel();
+    QWidget *listButton = buildPanel();
+    // The shelf in the catalogue's order, then the list button, then the title's buttons.
+    new ui::SelectionMark(this, m_shelf + QList<QWidget *>{listButton} + titleButtons);
 }
 
-void TForm1::buildFrame()
+QList<QWidget *> TForm1::buildFrame()
 {
     // Made here, not from a table: the skin is the window's own picture and drags it.
     auto *background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
@@ -38,6 +60,7 @@ void TForm1::buildFrame()
     auto *closeButton = built.get<ui::Picture>("Image40");
     connect(helpButton, &ui::Picture::clicked, this, &TForm1::helpRequested);
     connect(closeButton, &ui::Picture::clicked, this, &QWidget::close);
+    return {helpButton, closeButton};
 }
 
 void TForm1::buildShelf()
@@ -47,8 +70,11 @@ void TForm1::buildShelf()
     for (const ui::ControlSpec &row : form1::shelf()) {
         auto *powderIcon = built.get<ui::Picture>(row.name);
         const TPowderEntry *entry = FindByIcon(row.name);
-        if (entry)
-            powderIcon->setAccessibleName(QString::fromUtf8(entry->Name.data(), qsizetype(entry->Name.size())));
+        if (entry) {
+            powderIcon->setAccessibleName(text(entry->Name));
+            powderIcon->setAccessibleDescription(powderDescription(*entry));
+        }
+        m_shelf.append(powderIcon);
         connect(powderIcon, &ui::Picture::clicked, this, [this, entry] {
             if (entry)
                 ShowPowder(*entry);
@@ -56,7 +82,7 @@ void TForm1::buildShelf()
     }
 }
 
-void TForm1::buildPanel()
+QWidget *TForm1::buildPanel()
 {
     const ui::Built built = ui::buildControls(this, form1::panel(), Qt::black);
     auto *listButton = built.get<ui::Picture>("Image44");
@@ -74,6 +100,7 @@ void TForm1::buildPanel()
     m_brewTimeLabel = built.get<ui::TextLabel>("Label18");
     QWidget *descriptionCaption = built.get("Label12");
     buildDescription(descriptionCaption);
+    return listButton;
 }
 
 void TForm1::buildDescription(QWidget *caption)
@@ -99,9 +126,46 @@ void TForm1::buildDescription(QWidget *caption)
 
 void TForm1::ShowPowder(const TPowderEntry &entry)
 {
-    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
     for (const Display &display : m_displays)
         display.label->setText(text(entry.*display.field));
     m_descriptionBox->setText(text(entry.Description));
     m_brewTimeLabel->setText(text(entry.BrewTime));
+}
+
+// The arrows move the keyboard's selection over the shelf as it stands: left and right along a
+// row, from one element's column to the next, up and down a column.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (QWidget *next = shelfNeighbour(focusWidget(), event->key()))
+        next->setFocus(Qt::TabFocusReason);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The nearest icon on `from`'s row or column in the arrow's direction; none past the shelf's
+// edge or an empty place at a row's end.
+QWidget *TForm1::shelfNeighbour(QWidget *from, int key) const
+{
+    QPoint step;
+    switch (key) {
+    case Qt::Key_Left: step = {-1, 0}; break;
+    case Qt::Key_Right: step = {1, 0}; break;
+    case Qt::Key_Up: step = {0, -1}; break;
+    case Qt::Key_Down: step = {0, 1}; break;
+    default: return nullptr;
+    }
+    if (!m_shelf.contains(from))
+        return nullptr;
+    QWidget *nearest = nullptr;
+    int nearestDistance = 0;
+    for (QWidget *icon : m_shelf) {
+        const QPoint d = icon->pos() - from->pos();
+        const int along = d.x() * step.x() + d.y() * step.y();
+        const int across = d.x() * step.y() + d.y() * step.x();
+        if (across == 0 && along > 0 && (!nearest || along < nearestDistance)) {
+            nearest = icon;
+            nearestDistance = along;
+        }
+    }
+    return nearest;
 }

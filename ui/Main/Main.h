@@ -5,6 +5,7 @@
 
 #include "PowderCatalogue.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 
@@ -31,11 +32,15 @@ signals:
     // DragPicture::handOverRequested.
     void moveHandOverRequested(QPoint placed, QPoint pointer);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    void buildFrame();
+    QList<QWidget *> buildFrame();
     void buildShelf();
-    void buildPanel();
+    QWidget *buildPanel();
     void buildDescription(QWidget *caption);
+    QWidget *shelfNeighbour(QWidget *from, int key) const;
 
     // A label of the panel and the text of a row it shows: the powder's name, degree,
     // element and four ingredients.
@@ -44,6 +49,7 @@ private:
         std::string_view TPowderEntry::*field;
     };
     std::array<Display, 7> m_displays{};
+    QList<QWidget *> m_shelf;                  // the powder icons, in the catalogue's order
     QLabel *m_descriptionBox = nullptr;        // Descr
     ui::TextLabel *m_brewTimeLabel = nullptr;  // Label18
 };

@@ -18,15 +18,16 @@ constexpr ControlSpec kFrame[] = {
     {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},  // closeButton
 };
 
+// A vial is named by its element; its tooltip says the rest.
 constexpr ControlSpec kHeaders[] = {
     {.kind = Kind::Picture, .name = "Image36", .x = 24, .y = 40, .picture = "shelf/Image36.bmp",
-     .tooltip = "Под этой пробиркой находятся порошки магии огня"},
+     .tooltip = "Под этой пробиркой находятся порошки магии огня", .accessibleName = "Огонь"},
     {.kind = Kind::Picture, .name = "Image37", .x = 64, .y = 40, .picture = "shelf/Image37.bmp",
-     .tooltip = "Под этой пробиркой находятся порошки магии воды"},
+     .tooltip = "Под этой пробиркой находятся порошки магии воды", .accessibleName = "Вода"},
     {.kind = Kind::Picture, .name = "Image38", .x = 104, .y = 40, .picture = "shelf/Image38.bmp",
-     .tooltip = "Под этой пробиркой находятся порошки магии земли"},
+     .tooltip = "Под этой пробиркой находятся порошки магии земли", .accessibleName = "Земля"},
     {.kind = Kind::Picture, .name = "Image39", .x = 144, .y = 40, .picture = "shelf/Image39.bmp",
-     .tooltip = "Под этой пробиркой находятся порошки магии воздуха"},
+     .tooltip = "Под этой пробиркой находятся порошки магии воздуха", .accessibleName = "Воздух"},
     {.kind = Kind::Label, .name = "Label2", .x = 24, .y = 72, .color = qRgb(255, 0, 0), .text = "Огонь"},
     {.kind = Kind::Label, .name = "Label3", .x = 64, .y = 72, .color = qRgb(0, 0, 255), .text = " Вода"},
     {.kind = Kind::Label, .name = "Label4", .x = 104, .y = 72, .color = qRgb(0, 128, 0), .text = "Земля"},

@@ -3,11 +3,13 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Picture.h"
+#include "SelectionMark.h"
 #include "Skin.h"
 #include "Unit2Layout.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -64,13 +66,16 @@ TForm2::TForm2()
     setPalette(QPalette(Qt::white, Qt::black));
     setAutoFillBackground(true);
     // Creation order is stacking order: skin first, the lists last, above everything.
-    buildFixed();
+    const QList<QWidget *> buttons = buildFixed();
     ui::buildControls(this, form2::grid(), Qt::black);
     ui::buildControls(this, form2::links(), Qt::black);
-    buildLists();
+    const QList<QWidget *> lists = buildLists();
+    new ui::SelectionMark(this, lists + buttons);
+    // As the close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
-void TForm2::buildFixed()
+QList<QWidget *> TForm2::buildFixed()
 {
     const ui::Built built = ui::buildControls(this, form2::fixedControls(), Qt::black);
     ui::applySkinShape(this);
@@ -78,14 +83,15 @@ void TForm2::buildFixed()
     auto *helpButton = built.get<ui::Picture>("Image56");
     connect(closeButton, &ui::Picture::clicked, this, &QWidget::close);
     connect(helpButton, &ui::Picture::clicked, this, &TForm2::helpRequested);
+    return {helpButton, closeButton};
 }
 
-void TForm2::buildLists()
+QList<QWidget *> TForm2::buildLists()
 {
     const ui::Built built = ui::buildControls(this, form2::lists(), Qt::black);
     m_herbList = setUpList(built.get<QPlainTextEdit>("Memo1"), 1, 15);
     QPlainTextEdit *stoneList = setUpList(built.get<QPlainTextEdit>("Memo2"), 16, 47);
-    setTabOrder(m_herbList, stoneList);
+    return {m_herbList, stoneList};
 }
 
 void TForm2::changeEvent(QEvent *event)

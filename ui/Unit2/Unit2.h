@@ -22,8 +22,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildFixed();
-    void buildLists();
+    QList<QWidget *> buildFixed();
+    QList<QWidget *> buildLists();
 
     QPlainTextEdit *m_herbList = nullptr;  // Memo1
 };

@@ -161,7 +161,7 @@ constexpr auto kGridTexts = [] {
 }();
 
 // Each number label after its picture, so that "15" is drawn over the edge of picture 15.
-// A screen reader names a picture as the list does.
+// A screen reader names a picture as the list does, and so hears its number once, with it.
 constexpr auto kGridControls = [] {
     std::array<ControlSpec, 2 * std::size(kGrid)> rows{};
     for (std::size_t i = 0; i < std::size(kGrid); ++i) {
@@ -169,7 +169,7 @@ constexpr auto kGridControls = [] {
         rows[2 * i] = {.kind = Kind::Picture, .name = e.picture, .x = e.pictureX, .y = e.pictureY,
                        .picture = kGridTexts[i].file, .accessibleName = kGridTexts[i].line};
         rows[2 * i + 1] = {.kind = Kind::Label, .name = e.label, .x = e.labelX, .y = e.labelY,
-                           .font = kRegular11, .text = kGridTexts[i].number};
+                           .font = kRegular11, .text = kGridTexts[i].number, .silent = true};
     }
     return rows;
 }();

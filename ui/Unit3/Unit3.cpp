@@ -6,6 +6,7 @@
 #include "Unit3Layout.h"
 
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -39,6 +40,8 @@ TForm3::TForm3()
     setFixedSize(kClientSize);
     setFont(ui::tahoma(11));
     buildPages();
+    // As the close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void TForm3::buildPages()

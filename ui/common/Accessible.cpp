@@ -7,6 +7,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QtMath>
 
 namespace ui {
@@ -15,6 +18,7 @@ namespace {
 using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
 
 constexpr char kCaption[] = "ui_caption";
+constexpr char kSilent[] = "ui_silent";
 
 QWidget *captionOf(const QWidget *value)
 {
@@ -31,7 +35,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QString given = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && given.isEmpty() ? shown() : given;
+        return t == QAccessible::Name && given.isEmpty() ? spoken(shown()) : given;
     }
 
     Relations relations(QAccessible::Relation match) const override
@@ -79,6 +83,14 @@ protected:
     virtual QString shown() const = 0;
 
 private:
+    // A run of blanks that sets two names apart as two columns ("Бирюза", then "Чатлит") is
+    // heard as the pause between them, not as so many spaces.
+    static QString spoken(QString text)
+    {
+        static const QRegularExpression columns(QStringLiteral("(?<=\\S) {2,}(?=\\S)"));
+        return text.replace(columns, QStringLiteral(", "));
+    }
+
     QList<QWidget *> captionedSiblings() const
     {
         QList<QWidget *> values;
@@ -175,12 +187,17 @@ private:
     Picture *picture() const { return static_cast<Picture *>(widget()); }
 };
 
-// A window without the pictures that have nothing to say, such as its skin: they would only
-// be one more nameless image to walk past.
-class WindowAccessible : public QAccessibleWidget
+// A window or a tab page without its decoration: the pictures that have nothing to say, such
+// as its skin, and what was made silent. They would only be more to walk past.
+class ContainerAccessible : public QAccessibleWidget
 {
 public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit ContainerAccessible(QWidget *container) : QAccessibleWidget(container) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
 
     int childCount() const override { return int(shownChildren().size()); }
     QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
@@ -196,12 +213,106 @@ private:
     {
         QList<QAccessibleInterface *> shown;
         for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            QAccessibleInterface *accessible = child->isWindow() ? nullptr : QAccessible::queryAccessibleInterface(child);
+            if (child->isWindow() || child->property(kSilent).toBool())
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
             if (accessible && !(accessible->role() == QAccessible::Graphic && accessible->text(QAccessible::Name).isEmpty()))
                 shown.append(accessible);
         }
         return shown;
     }
+};
+
+// A tab of a page control: selected while its page is shown; pressing it shows the page.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    TabAccessible(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
+
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_bar.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_bar->tabText(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        const QRect tab = m_bar->tabRect(m_index);
+        return {m_bar->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = parent()->state();
+        state.selectable = true;
+        state.selected = m_index == m_bar->currentIndex();
+        state.focused = state.selected && m_bar->hasFocus();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+// A page control's row of tabs, named after the tab shown, as the toolkit's own does; its
+// tabs say which one is selected, which the toolkit's own do not.
+class TabBarAccessible : public QAccessibleWidget
+{
+public:
+    explicit TabBarAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~TabBarAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= bar()->count())
+            return nullptr;
+        if (const auto found = m_tabs.constFind(index); found != m_tabs.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto *tab = new TabAccessible(bar(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto tab = m_tabs.cbegin(); tab != m_tabs.cend(); ++tab) {
+            if (QAccessible::accessibleInterface(tab.value()) == child)
+                return tab.key();
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? bar()->tabText(bar()->currentIndex()) : QAccessibleWidget::text(t);
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_tabs;  // made when first asked for
 };
 
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
@@ -212,9 +323,15 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new PictureAccessible(static_cast<Picture *>(object));
     if (className == QLatin1String("QLabel") && captionOf(static_cast<QLabel *>(object)))
         return new CaptionedLabelAccessible(static_cast<QLabel *>(object));
-    // Asked after every class of the object's own: only plain top-level widgets get here.
-    if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
-        return new WindowAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("QTabBar"))
+        return new TabBarAccessible(static_cast<QTabBar *>(object));
+    // Asked after every class of the object's own: only plain widgets get here, of which the
+    // top-level ones and the pages of a page control hold controls.
+    if (className == QLatin1String("QWidget")) {
+        auto *widget = static_cast<QWidget *>(object);
+        if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            return new ContainerAccessible(widget);
+    }
     return nullptr;
 }
 
@@ -223,6 +340,11 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 void describeControlsToScreenReaders()
 {
     QAccessible::installFactory(interfaceFor);
+}
+
+void setSilent(QWidget *decoration)
+{
+    decoration->setProperty(kSilent, true);
 }
 
 void setCaption(QWidget *value, QWidget *caption)

@@ -43,8 +43,6 @@ QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
     label->setText(QString::fromUtf8(row.text));
     if (row.align == Align::Centre)
         label->move(row.x + qFloor((row.width - label->width()) / 2.0), row.y);
-    if (row.kind == Kind::Rule)
-        label->setAccessibleName(label->text());
     return label;
 }
 
@@ -58,7 +56,10 @@ QWidget *makeTextBox(QWidget *parent, const ControlSpec &row)
 QWidget *makePage(QWidget *parent, const ControlSpec &row)
 {
     auto *page = new QWidget;
-    qobject_cast<QTabWidget *>(parent)->addTab(page, QString::fromUtf8(row.text));
+    const QString caption = QString::fromUtf8(row.text);
+    qobject_cast<QTabWidget *>(parent)->addTab(page, caption);
+    // Named as its tab once it is a page: a screen reader may ask what it is at once.
+    page->setAccessibleName(caption);
     return page;
 }
 
@@ -102,6 +103,8 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackg
             break;
         }
     }
+    if (row.silent || row.kind == Kind::Rule)
+        setSilent(widget);
     return widget;
 }
 

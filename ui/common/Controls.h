@@ -44,6 +44,7 @@ struct ControlSpec {
     const char *tooltip = "";
     const char *accessibleName = "";  // what a screen reader calls it; else its text or tooltip
     const char *caption = "";  // a shown value: the label of an earlier row that names it
+    bool silent = false;  // decoration a screen reader passes over: a neighbour says the same
 };
 
 // The controls built from a table, to be wired by the window that asked for them. Asking for

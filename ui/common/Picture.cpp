@@ -1,6 +1,7 @@
 #include "Picture.h"
 #include "Art.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +27,19 @@ void Picture::paintEvent(QPaintEvent *)
     // Only a scaled display resizes the picture; there it is smoothed rather than blocky.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_pixmap);
+}
+
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked();
+        break;
+    default:
+        QWidget::keyPressEvent(event);  // left to the window: the arrows, for one
+    }
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

@@ -8,7 +8,8 @@ namespace ui {
 
 // A picture from :/art/ at its natural size. It is decoded the first time it is drawn, so
 // windows that start hidden cost no decoding until they are shown. A left press and
-// release over it is a click.
+// release over it is a click; so are Enter and Space while it has the keyboard's focus,
+// which only the keyboard gives it (SelectionMark).
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
