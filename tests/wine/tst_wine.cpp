@@ -50,12 +50,13 @@ bool await(Condition condition, int timeoutMs)
 }
 
 // Where a window's controls that draw text lie, in the window's coordinates: what another
-// font engine draws otherwise.
+// font engine draws otherwise. (A control hidden from the start, the keyboard's mark, shows
+// nothing to a mouse user.)
 QList<QRect> textRects(const QWidget &window)
 {
     QList<QRect> rects;
     for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (!control->objectName().isEmpty() && !dynamic_cast<const ui::Picture *>(control)
+        if (!control->objectName().isEmpty() && !control->isHidden() && !dynamic_cast<const ui::Picture *>(control)
             && !dynamic_cast<const ui::Picture *>(control->parentWidget()))
             rects << QRect(control->mapTo(&window, QPoint()), control->size());
     }
