@@ -26,10 +26,11 @@ OwnXServer::OwnXServer(const QStringList &screens, bool windowManager) : m_displ
 {
     const QByteArray display = ":" + QByteArray::number(freeDisplay());
     // -displayfd 1: the server prints the display's number once it listens.
-    // A bare server resets whenever its last client leaves, as a real one does; a desktop
-    // always has its window manager connected, which the probes below would race with.
-    const QStringList reset = windowManager ? QStringList{"-noreset"} : QStringList{};
-    m_xvfb.start(QStringLiteral("Xvfb"), QStringList{display, "-displayfd", "1", "-nolisten", "tcp"} + reset + screens);
+    // -noreset: a server resets whenever its last client leaves, and refuses connections
+    // while it does. The tests' own probes (xdotool) come and go while the program starts,
+    // and a reset then refused the program's first connection; a real session always has a
+    // client of its own connected (the one that started the program, a window manager).
+    m_xvfb.start(QStringLiteral("Xvfb"), QStringList{display, "-displayfd", "1", "-nolisten", "tcp", "-noreset"} + screens);
     for (QDeadlineTimer deadline(30000); !m_xvfb.canReadLine() && !deadline.hasExpired();)
         m_xvfb.waitForReadyRead(100);
     qputenv("DISPLAY", display);
