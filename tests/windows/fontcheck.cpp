@@ -1,5 +1,6 @@
 // Makes the three windows as the program does and prints, for every named control that draws
-// text (pictures draw none), the face it asked for and the face Windows gave it, one control a line:
+// text (pictures draw none, nor does what starts hidden: the keyboard's mark), the face it
+// asked for and the face Windows gave it, one control a line:
 //   <window> <control> <asked> -> <given>
 // Ends with status 1 if any control got another face than it asked for. The Linux window
 // tests run this under Wine to see that the labels are drawn in Tahoma there too.
@@ -18,7 +19,7 @@ int check(const QWidget &window)
 {
     int wrong = 0;
     for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty() || dynamic_cast<const ui::Picture *>(control))
+        if (control->objectName().isEmpty() || control->isHidden() || dynamic_cast<const ui::Picture *>(control))
             continue;
         const QString asked = control->font().family();
         const QString given = QFontInfo(control->font()).family();
