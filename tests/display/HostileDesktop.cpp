@@ -22,7 +22,8 @@ int freeDisplay()
 }
 }  // namespace
 
-OwnXServer::OwnXServer(const QStringList &screens, bool windowManager) : m_display(qgetenv("DISPLAY"))
+OwnXServer::OwnXServer(const QStringList &screens, bool windowManager)
+    : m_display(qgetenv("DISPLAY")), m_log(qgetenv("ZELVIKA_X_LOG"))
 {
     const QByteArray display = ":" + QByteArray::number(freeDisplay());
     // -displayfd 1: the server prints the display's number once it listens.
@@ -34,6 +35,7 @@ OwnXServer::OwnXServer(const QStringList &screens, bool windowManager) : m_displ
     for (QDeadlineTimer deadline(30000); !m_xvfb.canReadLine() && !deadline.hasExpired();)
         m_xvfb.waitForReadyRead(100);
     qputenv("DISPLAY", display);
+    qputenv("ZELVIKA_X_LOG", m_xvfb.errorLog().toLocal8Bit());  // where it lists its grabs
     qputenv("QT_QPA_PLATFORM", "xcb");  // for the programs started from here on
     if (!m_xvfb.canReadLine())
         QFAIL("Xvfb did not start within 30 s");
@@ -49,6 +51,7 @@ OwnXServer::~OwnXServer()
     m_windowManager.end();
     kill();
     qputenv("DISPLAY", m_display);
+    qputenv("ZELVIKA_X_LOG", m_log);
 }
 
 void OwnXServer::kill()

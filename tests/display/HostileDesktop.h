@@ -21,5 +21,6 @@ private:
     // lets it remove its lock file.
     TestProcess m_xvfb{SIGTERM};
     TestProcess m_windowManager;
-    QByteArray m_display;  // DISPLAY before this server
+    QByteArray m_display;  // DISPLAY and ZELVIKA_X_LOG before this server
+    QByteArray m_log;
 };

@@ -1,23 +1,44 @@
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>
-#include <QGuiApplication>
-#include <QPixmap>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>  // xcb_poll_for_reply
+#include <xcb/xtest.h>
 
 namespace {
 // Long enough for a sanitizer build, or Wine's first start in a new prefix, on a busy
 // machine; a healthy start takes well under a second (Wine's, a few seconds).
 constexpr int kStartMs = 60000;
+// An X tool or request answers in milliseconds. A machine that stalls has held a new
+// process for over 20 s, unkillable meanwhile: this leaves room for that.
+constexpr int kAnswerMs = 30000;
+
+// What a process is doing, from the kernel's view: its state letter (R running, S waiting
+// for something such as the X server, D held by the kernel) and where it waits.
+QString processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)), wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QStringLiteral("gone");
+    const QByteArray line = stat.readAll();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+    const QByteArray where = wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray();
+    return QStringLiteral("state %1, waiting in %2")
+        .arg(QString::fromLatin1(state), where.isEmpty() || where == "0" ? QStringLiteral("nothing") : QString::fromLatin1(where));
+}
 }  // namespace
 
 TestProcess::TestProcess(int deathSignal)
@@ -46,15 +67,17 @@ void TestProcess::end(int signal)
         return;
     ::kill(pid_t(processId()), signal);
     if (!waitForFinished(10000))
-        qWarning("%s did not end within 10 s of signal %d", qPrintable(program()), signal);
+        qWarning("%s did not end within 10 s of signal %d (%s)", qPrintable(program()), signal,
+                 qPrintable(processState(processId())));
 }
 
 QString xtool(const QString &program, const QStringList &args)
 {
     TestProcess process;
     process.start(program, args);
-    if (!process.waitForFinished(10000))
-        qWarning("%s %s: no answer within 10 s", qPrintable(program), qPrintable(args.join(' ')));
+    if (!process.waitForFinished(kAnswerMs))
+        qWarning("%s %s: no answer within %d s (%s)", qPrintable(program), qPrintable(args.join(' ')), kAnswerMs / 1000,
+                 qPrintable(processState(process.processId())));
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -75,15 +98,25 @@ public:
 
     bool hasProperty(xcb_window_t window, const char *name) const
     {
-        const xcb_atom_t property = atom(name);
         auto *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, false, window, property, XCB_ATOM_ANY, 0, 1), nullptr);
+            m_connection, xcb_get_property(m_connection, false, window, atom(name), XCB_ATOM_ANY, 0, 1), nullptr);
         const bool has = reply && reply->type != XCB_ATOM_NONE;
         std::free(reply);
         return has;
     }
 
-private:
+    // A property's value as it is stored, whatever its type; empty where the window has none.
+    QByteArray property(xcb_window_t window, const char *name) const
+    {
+        auto *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, false, window, atom(name), XCB_ATOM_ANY, 0, 4096), nullptr);
+        QByteArray value;
+        if (reply)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        std::free(reply);
+        return value;
+    }
+
     xcb_atom_t atom(const char *name) const
     {
         auto *reply = xcb_intern_atom_reply(
@@ -93,16 +126,38 @@ private:
         return atom;
     }
 
+    // Whether the server has acted on every request sent so far, within `timeoutMs`. Never
+    // waits longer: a server held by another client's grab answers nobody else.
+    bool sync(int timeoutMs = kAnswerMs) const
+    {
+        const unsigned int request = xcb_get_input_focus(m_connection).sequence;
+        xcb_flush(m_connection);
+        pollfd socket = {xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired() && ok();) {
+            void *reply = nullptr;
+            xcb_generic_error_t *error = nullptr;
+            if (xcb_poll_for_reply(m_connection, request, &reply, &error)) {
+                const bool answered = reply;
+                std::free(reply);
+                std::free(error);
+                return answered;
+            }
+            poll(&socket, 1, int(qMin<qint64>(100, deadline.remainingTime())));
+        }
+        return false;
+    }
+
+private:
     xcb_connection_t *m_connection;
 };
 
 bool windowManagerAnnounced(const XConnection &x) { return x.hasProperty(x.root(), "_NET_SUPPORTING_WM_CHECK"); }
 
-// Polls `condition` until it holds or `timeoutMs` have passed.
+// Polls `condition` every `intervalMs` until it holds or `timeoutMs` have passed.
 template<typename Condition>
-bool await(Condition condition, int timeoutMs)
+bool await(Condition condition, int timeoutMs, int intervalMs = 50)
 {
-    for (const QDeadlineTimer deadline(timeoutMs); !condition(); QThread::msleep(50)) {
+    for (const QDeadlineTimer deadline(timeoutMs); !condition(); QThread::msleep(intervalMs)) {
         if (deadline.hasExpired())
             return false;
     }
@@ -110,26 +165,47 @@ bool await(Condition condition, int timeoutMs)
 }
 }  // namespace
 
+namespace {
+// A part of the root window as the server holds it (24-bit colour, 32 bits a pixel, as the
+// tests' servers run); a null image where the server does not give it.
+QImage rootImage(const XConnection &x, const QRect &part)
+{
+    auto cookie = xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), int16_t(part.x()), int16_t(part.y()),
+                                uint16_t(part.width()), uint16_t(part.height()), ~0u);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(x.get(), cookie, nullptr);
+    QImage image;
+    if (reply && xcb_get_image_data_length(reply) == part.width() * part.height() * 4) {
+        image = QImage(xcb_get_image_data(reply), part.width(), part.height(), part.width() * 4, QImage::Format_RGB32)
+                    .copy();
+        // The server leaves the fourth byte undefined; the format wants it opaque.
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] |= 0xff000000;
+        }
+    }
+    std::free(reply);
+    return image;
+}
+
+QSize rootSize(const XConnection &x)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
+    return {screen->width_in_pixels, screen->height_in_pixels};
+}
+}  // namespace
+
 QRgb screenPixel(QPoint at)
 {
     const XConnection x;
-    if (!x.ok())
-        return 0;
-    auto cookie = xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u);
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(x.get(), cookie, nullptr);
-    QRgb pixel = 0;
-    if (reply && xcb_get_image_data_length(reply) >= 4) {
-        uint32_t value = 0;
-        std::memcpy(&value, xcb_get_image_data(reply), 4);
-        pixel = qRgb(int(value >> 16) & 0xff, int(value >> 8) & 0xff, int(value) & 0xff);
-    }
-    std::free(reply);
-    return pixel;
+    const QImage pixel = x.ok() ? rootImage(x, QRect(at, QSize(1, 1))) : QImage();
+    return pixel.isNull() ? 0 : pixel.pixel(0, 0);
 }
 
 QImage screenshot()
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const XConnection x;
+    return x.ok() ? rootImage(x, QRect(QPoint(), rootSize(x))) : QImage();
 }
 
 PromisingWindowManager::PromisingWindowManager(const QList<QByteArray> &hints) : m_connection(xcb_connect(nullptr, nullptr))
@@ -230,22 +306,22 @@ bool Program::started(Await until)
         && await([&] { return settled(m_main); }, int(deadline.remainingTime()));
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    if (QTest::currentTestFailed()) {
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        reportScene(QStringLiteral("%1-%2%3").arg(QCoreApplication::applicationName(),
+                                                   QString::fromUtf8(QTest::currentTestFunction()),
+                                                   tag.isEmpty() ? QString() : QLatin1Char('-') + tag));
+    }
+}
 
 qulonglong Program::window(const QString &title, int timeoutMs) const
 {
-    // xdotool's own name matching is unreliable with Cyrillic titles: compare here instead.
-    const QStringList search = {"search", "--onlyvisible", "--pid", QString::number(m_process.processId())};
     qulonglong found = 0;
-    const auto shown = [&] {
-        for (const QString &id : xtool("xdotool", search).split('\n', Qt::SkipEmptyParts)) {
-            if (xtool("xdotool", {"getwindowname", id}) == title)
-                return found = id.toULongLong(), true;
-        }
-        // A program that has ended shows nothing more.
-        return m_process.state() == QProcess::NotRunning;
-    };
-    await(shown, timeoutMs);
+    // A program that has ended shows nothing more.
+    await([&] { return (found = findWindow(m_process.processId(), title)) || m_process.state() == QProcess::NotRunning; },
+          timeoutMs);
     return found;
 }
 
@@ -259,45 +335,152 @@ int Program::waitForExit(int timeoutMs)
     return m_process.exitCode();
 }
 
+namespace {
+QList<xcb_window_t> children(const XConnection &x, xcb_window_t window)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr);
+    if (!tree)
+        return {};
+    const xcb_window_t *first = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> found(first, first + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    return found;
+}
+
+bool viewable(const XConnection &x, xcb_window_t window)
+{
+    auto *attributes = xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), window), nullptr);
+    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return shown;
+}
+
+// The first viewable window at or below `window` that `matches`.
+template<typename Match>
+xcb_window_t findBelow(const XConnection &x, xcb_window_t window, const Match &matches)
+{
+    for (const xcb_window_t child : children(x, window)) {
+        if (!viewable(x, child))
+            continue;  // nor is anything inside it
+        if (matches(child))
+            return child;
+        if (const xcb_window_t found = findBelow(x, child, matches))
+            return found;
+    }
+    return XCB_NONE;
+}
+}  // namespace
+
+qulonglong findWindow(qint64 pid, const QString &title)
+{
+    const XConnection x;
+    if (!x.ok() || pid <= 0)
+        return 0;
+    const QByteArray name = title.toUtf8();
+    return findBelow(x, x.root(), [&](xcb_window_t window) {
+        const QByteArray owner = x.property(window, "_NET_WM_PID");
+        if (owner.size() != 4 || *reinterpret_cast<const quint32 *>(owner.constData()) != quint32(pid))
+            return false;
+        const QByteArray netName = x.property(window, "_NET_WM_NAME");
+        return (netName.isEmpty() ? x.property(window, "WM_NAME") : netName) == name;
+    });
+}
+
 QRect geometry(qulonglong window)
 {
-    if (!window)
-        return {};  // xwininfo would wait for the user to pick one
-    // xwininfo, not xdotool: xdotool adds a framed window's offset in its frame twice.
-    const QString info = xtool("xwininfo", {"-id", QString::number(window)});
-    const auto value = [&](const char *key) {
-        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(key))).match(info).captured(1).toInt();
-    };
-    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+    const XConnection x;
+    if (!window || !x.ok())
+        return {};
+    auto *size = xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), xcb_window_t(window)), nullptr);
+    auto *place = xcb_translate_coordinates_reply(
+        x.get(), xcb_translate_coordinates(x.get(), xcb_window_t(window), x.root(), 0, 0), nullptr);
+    const QRect where = size && place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
+    std::free(size);
+    std::free(place);
+    return where;
 }
 
 QMargins frameExtents(qulonglong window)
 {
-    const QString line = xtool("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
-    const QStringList lrtb = line.section('=', 1).split(',', Qt::SkipEmptyParts);
-    if (lrtb.size() != 4)
+    const XConnection x;
+    const QByteArray value = x.ok() ? x.property(xcb_window_t(window), "_NET_FRAME_EXTENTS") : QByteArray();
+    if (value.size() != 4 * 4)
         return {};
-    return {lrtb[0].toInt(), lrtb[2].toInt(), lrtb[1].toInt(), lrtb[3].toInt()};
+    const auto *lrtb = reinterpret_cast<const quint32 *>(value.constData());
+    return {int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3])};
 }
 
-void clickAt(qulonglong window, QPoint point)
+namespace {
+// Which of the pointer's buttons the server holds down, as a mask of bits 1 << (button - 1).
+int buttonsDown(const XConnection &x)
 {
-    mouseTo(geometry(window).topLeft() + point);
-    xtool("xdotool", {"click", "1"});
+    auto *pointer = xcb_query_pointer_reply(x.get(), xcb_query_pointer(x.get(), x.root()), nullptr);
+    const int down = pointer ? (pointer->mask >> 8) & 0x1f : 0;
+    std::free(pointer);
+    return down;
 }
 
-void mouseTo(QPoint screenPoint)
+// Sends one XTEST event and waits until the server has acted on it.
+bool fakeInput(uint8_t type, uint8_t detail, QPoint at = {})
 {
-    // --sync waits for the pointer to move, forever when it is there already.
-    const QString here = xtool("xdotool", {"getmouselocation", "--shell"});
-    if (here.startsWith(QStringLiteral("X=%1\nY=%2\n").arg(screenPoint.x()).arg(screenPoint.y())))
-        return;
-    xtool("xdotool", {"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+    const XConnection x;
+    if (!x.ok())
+        return false;
+    xcb_test_fake_input(x.get(), type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? x.root() : XCB_NONE,
+                        int16_t(at.x()), int16_t(at.y()), 0);
+    if (x.sync())
+        return true;
+    qWarning("the X server did not take the test's input within %d s", kAnswerMs / 1000);
+    return false;
+}
+
+// A press or release, done once the server holds the button in that state. A window manager
+// that grabs the pointer synchronously on a press (for click-to-focus) freezes it until it
+// has looked at the press: what comes next waits in the server's queue until then.
+bool button(uint8_t type, int number)
+{
+    if (!fakeInput(type, uint8_t(number)))
+        return false;
+    const XConnection x;
+    const bool pressed = type == XCB_BUTTON_PRESS;
+    if (await([&] { return bool(buttonsDown(x) & (1 << (number - 1))) == pressed; }, kAnswerMs, 5))
+        return true;
+    qWarning("button %d is not %s %d s after the test's %s", number, pressed ? "down" : "up", kAnswerMs / 1000,
+             pressed ? "press" : "release");
+    return false;
+}
+}  // namespace
+
+bool mouseTo(QPoint screenPoint)
+{
+    return fakeInput(XCB_MOTION_NOTIFY, 0, screenPoint);
+}
+
+bool mouseDown(int number)
+{
+    return button(XCB_BUTTON_PRESS, number);
+}
+
+bool mouseUp(int number)
+{
+    return button(XCB_BUTTON_RELEASE, number);
+}
+
+bool clickAt(qulonglong window, QPoint point, int number)
+{
+    const QRect where = geometry(window);
+    return !where.isNull() && mouseTo(where.topLeft() + point) && mouseDown(number) && mouseUp(number);
 }
 
 bool pointerFree()
 {
     const XConnection x;
+    if (!x.ok())
+        return false;
+    if (const int down = buttonsDown(x)) {
+        qWarning("buttons %#x are still down: whoever pressed them, the grab is the button's", down);
+        return false;
+    }
     const auto grabbed = [&] {
         auto cookie = xcb_grab_pointer(x.get(), false, x.root(), XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
                                        XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
@@ -306,7 +489,7 @@ bool pointerFree()
         std::free(reply);
         return ours;
     };
-    const bool free = x.ok() && await(grabbed, 5000);
+    const bool free = await(grabbed, 5000);
     xcb_ungrab_pointer(x.get(), XCB_CURRENT_TIME);
     xcb_flush(x.get());
     return free;
@@ -375,4 +558,75 @@ bool above(qulonglong upper, qulonglong lower)
     std::free(tree);
     const qsizetype lowerAt = order.indexOf(lowerFrame);
     return lowerAt >= 0 && order.indexOf(upperFrame) > lowerAt;
+}
+
+namespace {
+// The grabs the X server lists in its log when asked by the XF86LogGrabInfo key, or why not.
+QString grabsFromTheServerLog()
+{
+    QFile log(qEnvironmentVariable("ZELVIKA_X_LOG"));
+    if (log.fileName().isEmpty() || !log.open(QIODevice::ReadOnly))
+        return QStringLiteral("not known: no server log (ZELVIKA_X_LOG)");
+    const qint64 before = log.size();
+    xtool(QStringLiteral("xdotool"), {"key", "XF86LogGrabInfo"});
+    QByteArray said;
+    await([&] {
+        log.seek(before);
+        said = log.readAll();
+        return said.contains("End list of registered passive grabs");
+    }, 5000);
+    if (said.isEmpty())
+        return QStringLiteral("the server wrote nothing on XF86LogGrabInfo");
+    // Active grabs whole; of the passive ones (a window manager's key bindings: hundreds),
+    // how many each client holds.
+    QStringList kept;
+    int passive = -1;
+    for (const QString &line : QString::fromLocal8Bit(said).split(QLatin1Char('\n'))) {
+        const bool client = line.startsWith(QLatin1String("  Printing all registered grabs of client"));
+        if (passive >= 0 && (client || line.startsWith(QLatin1String("End list")))) {
+            kept.last() += QStringLiteral(": %1 passive grabs").arg(passive);
+            passive = -1;
+        }
+        if (client)
+            passive = 0, kept << line;
+        else if (passive >= 0)
+            passive += line.startsWith(QLatin1String("  grab ")) ? 1 : 0;
+        else
+            kept << line;
+    }
+    return kept.join(QLatin1Char('\n')).trimmed();
+}
+}  // namespace
+
+namespace {
+// What the window manager on the display calls itself, or "no-wm".
+QString windowManagerName(const XConnection &x)
+{
+    const QByteArray check = x.property(x.root(), "_NET_SUPPORTING_WM_CHECK");
+    const QByteArray name = check.size() == 4 ? x.property(*reinterpret_cast<const quint32 *>(check.constData()), "_NET_WM_NAME")
+                                              : QByteArray();
+    return name.isEmpty() ? QStringLiteral("no-wm") : QString::fromUtf8(name);
+}
+}  // namespace
+
+void reportScene(const QString &label)
+{
+    const XConnection x;
+    if (!x.ok() || !x.sync(5000)) {
+        qInfo("scene: the X server %s does not answer within 5 s (another client holds it grabbed, or it stopped)",
+              qgetenv("DISPLAY").constData());
+        return;
+    }
+    auto *pointer = xcb_query_pointer_reply(x.get(), xcb_query_pointer(x.get(), x.root()), nullptr);
+    if (pointer)
+        qInfo("scene: pointer at %d,%d, buttons down %#x", pointer->root_x, pointer->root_y, (pointer->mask >> 8) & 0x1f);
+    std::free(pointer);
+    qInfo("scene: window tree\n%s", qPrintable(xtool(QStringLiteral("xwininfo"), {"-root", "-tree"})));
+    qInfo("scene: grabs\n%s", qPrintable(grabsFromTheServerLog()));
+    // The same test runs under each window manager, in one folder.
+    QString name = windowManagerName(x) + QLatin1Char('-') + label;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("failures/%1.png").arg(name));
+    const bool saved = QDir().mkpath(QFileInfo(path).path()) && screenshot().save(path);
+    qInfo("scene: screenshot %s%s", qPrintable(path), saved ? "" : " could not be saved");
 }

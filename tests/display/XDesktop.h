@@ -22,15 +22,18 @@ public:
 
     // Ends it now, if it runs: by `signal`, waiting a few seconds at most.
     void end(int signal = SIGKILL);
+    // The file its standard error goes to.
+    QString errorLog() const { return m_errors.fileName(); }
 
 private:
     QTemporaryFile m_errors;
 };
 
-// Runs an X tool (xdotool, xprop, wmctrl) and returns what it printed.
+// Runs an X tool (xdotool, xprop, wmctrl) and returns what it printed. One that has not
+// ended within 30 s is said, with what its process was doing then, and ended.
 QString xtool(const QString &program, const QStringList &args);
 
-// The whole screen as the user sees it.
+// The whole screen as the user sees it, read from the X server named by DISPLAY.
 QImage screenshot();
 
 // One pixel of the screen, read from the X server named by DISPLAY.
@@ -68,7 +71,9 @@ public:
     // named (the Windows build, which `wine` runs).
     explicit Program(const QStringList &launcher = {}, Await until = Await::Settled,
                      const QString &executable = QStringLiteral(ZELVIKA_EXE));
-    ~Program();  // ends it if the test has not
+    // Ends it if the test has not; first, if the test has failed, reports the scene
+    // (reportScene) while the program still shows it.
+    ~Program();
 
     // The id of the program's visible window titled `title`, or 0 after `timeoutMs`.
     qulonglong window(const QString &title, int timeoutMs = 10000) const;
@@ -85,16 +90,26 @@ private:
     qulonglong m_main = 0;
 };
 
+// The visible window of process `pid` titled `title` (its _NET_WM_PID and _NET_WM_NAME), or 0.
+qulonglong findWindow(qint64 pid, const QString &title);
+
 // Client geometry of a window on the screen, and the frame the window manager put around it.
 QRect geometry(qulonglong window);
 QMargins frameExtents(qulonglong window);
 
-// Pointer actions at a point relative to a window's top-left corner.
-void clickAt(qulonglong window, QPoint point);
-void mouseTo(QPoint screenPoint);
+// The pointer, moved and pressed as XTEST input on the test's own connection to the X
+// server. Each returns once the server has acted on it (false, said, if it did not answer
+// within a while): no helper process stands between a press and its release that could be
+// cut short and leave the button held.
+bool mouseTo(QPoint screenPoint);
+bool mouseDown(int button = 1);
+bool mouseUp(int button = 1);
+// A click at a point relative to a window's top-left corner.
+bool clickAt(qulonglong window, QPoint point, int button = 1);
 
 // Whether no client holds the pointer: the test can grab it itself (and lets it go at once).
 // Waits a few seconds for a grab to end; one that outlasts them holds the pointer for good.
+// A button still held down (an implicit grab) is said as such.
 bool pointerFree();
 
 // Waits until the window has the keyboard focus, so that keys typed next reach it.
@@ -111,3 +126,9 @@ void giveTimeToReact();
 
 // Whether `upper` lies above `lower` on the screen.
 bool above(qulonglong upper, qulonglong lower);
+
+// What the X server shows, for a failure on a machine nobody can log into: the window tree,
+// where the pointer is and which buttons are down, the grabs as the server lists them in its
+// log (ZELVIKA_X_LOG names it), and a screenshot saved as failures/LABEL.png under the working
+// folder, its path said. Each part has a deadline: a server that does not answer is said.
+void reportScene(const QString &label);

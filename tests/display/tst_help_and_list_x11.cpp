@@ -206,13 +206,14 @@ void TestHelpAndListX11::scrolledListLooksAsIfDrawnAfresh()
     QVERIFY(list);
     const QImage atStart = grab(list, kStoneList);
     const QPoint origin = geometry(list).topLeft();
-    mouseTo(origin + from);
+    QVERIFY(mouseTo(origin + from));
     if (from == to) {
-        xtool("xdotool", {"click", "--repeat", QString::number(times), "--delay", "150", QString::number(button)});
+        for (int i = 0; i < times; ++i) {
+            QVERIFY(mouseDown(button) && mouseUp(button));
+            QTest::qWait(150);
+        }
     } else {
-        const QPoint end = origin + to;
-        xtool("xdotool", {"mousedown", QString::number(button), "mousemove", "--sync", QString::number(end.x()),
-                          QString::number(end.y()), "mouseup", QString::number(button)});
+        QVERIFY(mouseDown(button) && mouseTo(origin + to) && mouseUp(button));
     }
     mouseTo(origin + kListBackground);  // nothing in the list is hovered
     QTest::qWait(400);

@@ -28,11 +28,9 @@ QStringList contents(const QString &root)
 
 QString screen(QSize size) { return QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()); }
 
-void dragBy(QPoint from, QPoint by)
+bool dragBy(QPoint from, QPoint by)
 {
-    const QPoint to = from + by;
-    xtool("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
-                      "mousemove", "--sync", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
+    return mouseTo(from) && mouseDown() && mouseTo(from + by) && mouseUp();
 }
 
 // The processes whose environment names this process's display, other than this one: what
@@ -155,7 +153,7 @@ void TestHostileDesktops::withoutWindowManager()
     QCOMPARE(geometry(program.window(QStringLiteral("Помощь"))),
              QRect(QPoint(420 + (440 - 337) / 2, 255 + (514 - 233) / 2), QSize(337, 233)));
 
-    dragBy(main.topLeft() + kBackground, QPoint(-150, 90));
+    QVERIFY(dragBy(main.topLeft() + kBackground, QPoint(-150, 90)));
     QTRY_COMPARE(geometry(program.main()).topLeft(), main.topLeft() + QPoint(-150, 90));
     clickAt(program.main(), kCloseButton);
     QCOMPARE(program.waitForExit(), 0);

@@ -17,21 +17,17 @@ QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(fr
 // Presses at `from` (screen), moves the pointer by `by` in `steps` moves and releases.
 // With `burst` all moves go out at once, faster than the window can follow; without, they
 // come at a hand's pace, which is a while between moves rather than anything to wait for.
-void dragBy(QPoint from, QPoint by, int steps, bool burst)
+bool dragBy(QPoint from, QPoint by, int steps, bool burst)
 {
-    QStringList args = {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"};
+    if (!mouseTo(from) || !mouseDown())
+        return false;
     for (int i = 1; i <= steps; ++i) {
-        const QPoint to = from + by * i / steps;
-        QStringList move = {"mousemove", QString::number(to.x()), QString::number(to.y())};
-        if (burst)
-            args += move;
-        else
-            xtool("xdotool", i == 1 ? args + move : move), QTest::qWait(15);
+        if (!mouseTo(from + by * i / steps))
+            return false;
+        if (!burst)
+            QTest::qWait(15);
     }
-    if (burst)
-        xtool("xdotool", args + QStringList{"mouseup", "1"});
-    else
-        xtool("xdotool", {"mouseup", "1"});
+    return mouseUp();
 }
 
 // The icon a taskbar or window switcher shows for `window`: width, height, then each pixel
@@ -126,7 +122,7 @@ void TestMainWindowX11::pressOnCutOutMissesTheProgram()
     mouseTo(before.topLeft());  // the top-left corner pixel is cut out
     const QString under = xtool("xdotool", {"getmouselocation", "--shell"});
     QVERIFY2(!under.contains(QStringLiteral("WINDOW=%1").arg(program.main())), qPrintable(under));
-    dragBy(before.topLeft(), {60, 40}, 5, false);
+    QVERIFY(dragBy(before.topLeft(), {60, 40}, 5, false));
     giveTimeToReact();
     QCOMPARE(geometry(program.main()), before);
 }
@@ -153,7 +149,7 @@ void TestMainWindowX11::dragMovesByThePointersDistance()
     Program program;
     QVERIFY(program.main());
     const QRect before = geometry(program.main());
-    dragBy(before.topLeft() + kBackground, by, steps, burst);
+    QVERIFY(dragBy(before.topLeft() + kBackground, by, steps, burst));
     QTRY_COMPARE(geometry(program.main()), before.translated(by));
 }
 
@@ -164,11 +160,11 @@ void TestMainWindowX11::stillAnswersAfterTheWindowManagerTookOverADrag()
     Program program;
     QVERIFY(program.main());
     const QRect start = geometry(program.main());
-    dragBy(start.topLeft() + kBackground, {-600, -400}, 60, false);
+    QVERIFY(dragBy(start.topLeft() + kBackground, {-600, -400}, 60, false));
     QTRY_COMPARE(geometry(program.main()), start.translated(-600, -400));
 
     const QRect before = geometry(program.main());
-    dragBy(before.topLeft() + kBackground, {500, 300}, 20, false);
+    QVERIFY(dragBy(before.topLeft() + kBackground, {500, 300}, 20, false));
     QTRY_COMPARE(geometry(program.main()), before.translated(500, 300));
     const QImage panel = grab(program.main(), kPanel);
     clickAt(program.main(), kImage16);
@@ -191,7 +187,7 @@ void TestMainWindowX11::pressOnControlsNeverDrags()
     Program program;
     QVERIFY(program.main());
     const QRect before = geometry(program.main());
-    dragBy(before.topLeft() + at, {70, 50}, 10, false);
+    QVERIFY(dragBy(before.topLeft() + at, {70, 50}, 10, false));
     giveTimeToReact();
     QCOMPARE(geometry(program.main()), before);
 }

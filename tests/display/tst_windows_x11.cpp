@@ -59,12 +59,12 @@ qulonglong showGuide(Program &program)
 }
 
 // Presses the left button at `from`, jumps to `to` while it is held, and lets go a second later.
-void pressJumpRelease(QPoint from, QPoint to)
+bool pressJumpRelease(QPoint from, QPoint to)
 {
-    xtool("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
-                      "mousemove", QString::number(to.x()), QString::number(to.y())});
+    if (!mouseTo(from) || !mouseDown() || !mouseTo(to))
+        return false;
     QTest::qWait(1000);
-    xtool("xdotool", {"mouseup", "1"});
+    return mouseUp();
 }
 }  // namespace
 
@@ -118,9 +118,7 @@ void TestWindowsX11::listBackgroundDoesNotDrag()
     QVERIFY(list);
     const QRect before = geometry(list);
     const QPoint from = before.topLeft() + kListBackground;
-    xtool("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
-                      "mousemove", QString::number(from.x() + 40), QString::number(from.y() + 30),
-                      "mousemove", QString::number(from.x() + 90), QString::number(from.y() + 60), "mouseup", "1"});
+    QVERIFY(mouseTo(from) && mouseDown() && mouseTo(from + QPoint(40, 30)) && mouseTo(from + QPoint(90, 60)) && mouseUp());
     giveTimeToReact();
     QCOMPARE(geometry(list), before);
 }
@@ -283,7 +281,7 @@ void TestWindowsX11::textIsNeverDraggedAway()
     clickAt(window, inBox);
     key(window, "ctrl+a");
     const QPoint origin = geometry(window).topLeft();
-    pressJumpRelease(origin + press, origin + out);
+    QVERIFY(pressJumpRelease(origin + press, origin + out));
     giveTimeToReact();  // a drag that comes late must not find the test holding the pointer
     QVERIFY(pointerFree());
 

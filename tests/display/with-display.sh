@@ -1,7 +1,9 @@
 #!/bin/sh
-# Runs a command on the display that xsession.sh started.
+# Runs a command on the display that xsession.sh started, with its server's log named for a
+# failed test's report of the scene.
 set -eu
 DISPLAY=:$(cat "$1/display")
-export DISPLAY
+ZELVIKA_X_LOG=$1/xvfb.log
+export DISPLAY ZELVIKA_X_LOG
 shift
 exec "$@"

@@ -369,13 +369,7 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
         return false;
     }, 60000));
     qulonglong main = 0;
-    QVERIFY(await([&] {
-        for (const QString &id : xtool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(started)})
-                                    .split('\n', Qt::SkipEmptyParts))
-            if (xtool("xdotool", {"getwindowname", id}) == kMainTitle)
-                return main = id.toULongLong(), true;
-        return false;
-    }, 60000));
+    QVERIFY(await([&] { return main = findWindow(started, kMainTitle); }, 60000));
     QTest::qWait(1000);
     clickAt(main, kCloseButton);
     QVERIFY(await([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000));
