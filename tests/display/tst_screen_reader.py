@@ -5,12 +5,15 @@ and a session bus of the test's own, with the accessibility bus started on deman
 desktop. Every process started here, the buses' services included, shares one process group
 that is ended however the test ends.
 
-    tst_screen_reader.py PROGRAM
+    tst_screen_reader.py PROGRAM XREPORT
+
+XREPORT says what the X server shows when a check fails: window tree, grabs, screenshot.
 """
 import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -285,10 +288,11 @@ def test_close_buttons(app, program):
     check(program.wait(timeout=WAIT) == 0, 'the program did not end cleanly')
 
 
-def start_x():
+def start_x(log):
     read, write = os.pipe()
     xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24',
-                             '-nolisten', 'tcp'], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                             '-nolisten', 'tcp'], pass_fds=(write,), stderr=log)
+    os.environ['ZELVIKA_X_LOG'] = log.name  # where the server lists its grabs for XREPORT
     os.close(write)
     with os.fdopen(read) as display:
         os.environ['DISPLAY'] = ':' + display.readline().strip()
@@ -308,8 +312,10 @@ def turn_screen_reader_on():
                   None, Gio.DBusCallFlags.NONE, WAIT * 1000, None)
 
 
-def inside_session(program_path):
-    started = start_x()
+def inside_session(program_path, report_path):
+    server_log = tempfile.NamedTemporaryFile(prefix='xvfb-', suffix='.log')
+    started = start_x(server_log)
+    test = None
     try:
         turn_screen_reader_on()
         program = subprocess.Popen([program_path])
@@ -322,11 +328,14 @@ def inside_session(program_path):
                      test_same_names_told_apart, test_no_decoration, test_tabs):
             test(app)
             print('PASS', test.__name__)
+        test = test_close_buttons
         test_close_buttons(app, program)
         print('PASS test_close_buttons')
         return 0
     except (Failure, GLib.Error, subprocess.SubprocessError) as failure:
         print('FAIL', failure, file=sys.stderr)
+        label = 'tst_screen_reader-' + (test.__name__ if test else 'start')
+        subprocess.run([report_path, label], timeout=WAIT * 4, check=False)
         return 1
     finally:
         for process in reversed(started):
@@ -336,9 +345,9 @@ def inside_session(program_path):
 
 def main():
     if sys.argv[1] == '--inside':
-        return inside_session(sys.argv[2])
+        return inside_session(sys.argv[2], sys.argv[3])
     session = subprocess.Popen(['dbus-run-session', '--', sys.executable, __file__, '--inside',
-                                sys.argv[1]], start_new_session=True)
+                                sys.argv[1], sys.argv[2]], start_new_session=True)
     try:
         return session.wait(timeout=WHOLE_RUN)
     except subprocess.TimeoutExpired:
