@@ -1,6 +1,6 @@
 // The program on desktops it was not drawn for: no window manager, a screen smaller than
 // the main window, two copies at once, a session bus or none.
-#include "HostileDesktop.h"
+#include "OwnXServer.h"
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 // The X server goes away under the running program: it ends at once with a message of
 // Qt's, never hanging on a connection that is gone and never crashing on the way out.
-#include "HostileDesktop.h"
+#include "OwnXServer.h"
 #include "XDesktop.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "HostileDesktop.h"
+#include "OwnXServer.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
