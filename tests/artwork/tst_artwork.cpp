@@ -1,5 +1,7 @@
 // Checks the committed pictures: the files the program embeds, their formats and sizes,
 // the colour-key pattern of the skin, and that no picture is a near copy of another.
+#include "../common/Places.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -9,7 +11,6 @@
 
 namespace {
 
-const QRgb Key = qRgb(0, 255, 255);
 constexpr int SkinWidth = 440;
 constexpr int SkinHeight = 514;
 
@@ -76,7 +77,7 @@ bool nearKey(QRgb c)
 int margin(const QImage &skin, int y, bool fromRight)
 {
     int n = 0;
-    while (n < skin.width() && skin.pixel(fromRight ? skin.width() - 1 - n : n, y) == Key)
+    while (n < skin.width() && skin.pixel(fromRight ? skin.width() - 1 - n : n, y) == kSkinKey)
         ++n;
     return n;
 }
@@ -230,7 +231,7 @@ void ArtworkTest::skinKeyPixels()
         QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("row %1 is lopsided").arg(y)));
         asymmetricRows += left != right;
         for (int x = left; x < image.width() - right; ++x) {
-            if (image.pixel(x, y) != Key)
+            if (image.pixel(x, y) != kSkinKey)
                 continue;
             QVERIFY2(isSlit(x, y), qPrintable(QStringLiteral("stray key pixel at %1, %2").arg(x).arg(y)));
             ++slits;
@@ -267,7 +268,7 @@ void ArtworkTest::noKeyColour()
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y);
-                const bool allowed = qAlpha(c) < 128 || (isSkin && c == Key) || !nearKey(c);
+                const bool allowed = qAlpha(c) < 128 || (isSkin && c == kSkinKey) || !nearKey(c);
                 QVERIFY2(allowed, qPrintable(QStringLiteral("%1, %2 is near aqua").arg(x).arg(y)));
             }
     }

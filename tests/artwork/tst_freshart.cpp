@@ -2,6 +2,8 @@
 // pixels may differ by a little colour (JPEG and palette choice magnify the last bit of a
 // drawing); everything else must match exactly: the file list, formats, image sizes and
 // depths, alpha, and where the skin's aqua key lies. A second drawing must give the same bytes.
+#include "../common/Places.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,7 +17,6 @@
 
 namespace {
 
-const QRgb Key = qRgb(0, 255, 255);
 constexpr int ColourTolerance = 2;
 constexpr int DrawingDeadlineMs = 5 * 60 * 1000;  // a few seconds alone; room for a busy machine
 
@@ -54,7 +55,7 @@ QString pixelDifference(const QImage &committedImage, const QImage &freshImage)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const auto s = seen(p), t = seen(q);
-            bool same = s[3] == t[3] && (p == Key) == (q == Key);
+            bool same = s[3] == t[3] && (p == kSkinKey) == (q == kSkinKey);
             for (size_t i = 0; i < 3; ++i)
                 same = same && std::abs(s[i] - t[i]) <= ColourTolerance;
             if (same)

@@ -1,5 +1,7 @@
 #include "XDesktop.h"
 
+#include "Places.h"
+
 #include <QDeadlineTimer>
 #include <QCoreApplication>
 #include <QDir>
@@ -299,7 +301,7 @@ bool Program::started(Await until)
     // Ready once it is painted and the window manager has taken it in: a slow start (a
     // sanitizer build, a busy machine) would otherwise miss the test's first click.
     const QDeadlineTimer deadline(kStartMs);
-    m_main = window(QStringLiteral("Зельвика v1.1"), kStartMs);
+    m_main = window(kMainTitle, kStartMs);
     if (until == Await::Mapped)
         return m_main != 0;
     return m_main && await([&] { return painted(geometry(m_main)); }, int(deadline.remainingTime()))

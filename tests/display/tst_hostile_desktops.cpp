@@ -1,6 +1,7 @@
 // The program on desktops it was not drawn for: no window manager, a screen smaller than
 // the main window, two copies at once, a session bus or none.
 #include "OwnXServer.h"
+#include "Places.h"
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>
@@ -13,7 +14,7 @@
 #include <unistd.h>
 
 namespace {
-const QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268), kBackground(300, 420);
+const QPoint kBackground(300, 420);
 
 // Every file and folder below `root`, relative to it.
 QStringList contents(const QString &root)
@@ -142,15 +143,15 @@ void TestHostileDesktops::withoutWindowManager()
     Program program;
     QVERIFY(program.main());
     const QRect main = geometry(program.main());
-    QCOMPARE(main, QRect(420, 255, 440, 514));
+    QCOMPARE(main, QRect(QPoint(420, 255), kMainSize));
 
     clickAt(program.main(), kListButton);
-    const qulonglong list = program.window(QStringLiteral("Список Ингридиентов"));
+    const qulonglong list = program.window(kListTitle);
     QCOMPARE(geometry(list), main);
     clickAt(list, QPoint(420, 13));  // the list's own close button hides it again
-    QTRY_VERIFY(!program.window(QStringLiteral("Список Ингридиентов"), 0));
+    QTRY_VERIFY(!program.window(kListTitle, 0));
     clickAt(program.main(), kHelpButton);  // no frame: centred by its client size
-    QCOMPARE(geometry(program.window(QStringLiteral("Помощь"))),
+    QCOMPARE(geometry(program.window(kHelpTitle)),
              QRect(QPoint(420 + (440 - 337) / 2, 255 + (514 - 233) / 2), QSize(337, 233)));
 
     QVERIFY(dragBy(main.topLeft() + kBackground, QPoint(-150, 90)));
@@ -173,8 +174,8 @@ void TestHostileDesktops::frameNeverTold()
         clickAt(program.main(), button);
         return program.window(title) ? clock.elapsed() : 100000;
     };
-    const qint64 list = showing(kListButton, QStringLiteral("Список Ингридиентов"));
-    const qint64 help = showing(kHelpButton, QStringLiteral("Помощь"));
+    const qint64 list = showing(kListButton, kListTitle);
+    const qint64 help = showing(kHelpButton, kHelpTitle);
     QVERIFY2(help < list + 300, qPrintable(QStringLiteral("list in %1 ms, help in %2 ms").arg(list).arg(help)));
 }
 
@@ -195,7 +196,7 @@ void TestHostileDesktops::smallScreenStartsAtZero()
     OwnXServer server({"-screen", "0", screen(screenSize)});
     Program program;
     QVERIFY(program.main());
-    QCOMPARE(geometry(program.main()), QRect(topLeft, QSize(440, 514)));
+    QCOMPARE(geometry(program.main()), QRect(topLeft, kMainSize));
 }
 
 void TestHostileDesktops::twoCopiesEachWithOwnWindows()
@@ -208,14 +209,14 @@ void TestHostileDesktops::twoCopiesEachWithOwnWindows()
     QVERIFY(first.main() != second.main());
 
     clickAt(second.main(), kHelpButton);
-    QVERIFY(second.window(QStringLiteral("Помощь")));
-    QVERIFY(!first.window(QStringLiteral("Помощь"), 500));
+    QVERIFY(second.window(kHelpTitle));
+    QVERIFY(!first.window(kHelpTitle, 500));
 
     clickAt(second.main(), kCloseButton);
     QCOMPARE(second.waitForExit(), 0);
-    QCOMPARE(first.window(QStringLiteral("Зельвика v1.1"), 500), first.main());
+    QCOMPARE(first.window(kMainTitle, 500), first.main());
     clickAt(first.main(), kHelpButton);
-    QVERIFY(first.window(QStringLiteral("Помощь")));
+    QVERIFY(first.window(kHelpTitle));
     clickAt(first.main(), kCloseButton);
     QCOMPARE(first.waitForExit(), 0);
 }
@@ -233,10 +234,10 @@ void TestHostileDesktops::writesNothingStartsNothing()
         QVERIFY(program.main());
         for (QPoint at : {QPoint(80, 168), kListButton})
             clickAt(program.main(), at);
-        clickAt(program.window(QStringLiteral("Список Ингридиентов")), QPoint(420, 13));
-        QTRY_VERIFY(!program.window(QStringLiteral("Список Ингридиентов"), 0));
+        clickAt(program.window(kListTitle), kCloseButton);
+        QTRY_VERIFY(!program.window(kListTitle, 0));
         clickAt(program.main(), kHelpButton);
-        QVERIFY(program.window(QStringLiteral("Помощь")));
+        QVERIFY(program.window(kHelpTitle));
         clickAt(program.main(), kCloseButton);
         QCOMPARE(program.waitForExit(), 0);
         leftRunning = processesOnThisDisplay();

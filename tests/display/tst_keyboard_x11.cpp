@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kWaitMs = 20000;                 // for a window to come or go on a busy machine
-const QRect kMainWindow(0, 0, 440, 514);
+const QRect kMainWindow(QPoint(), kMainSize);
 const QPoint kBareSkin(300, 420);              // no control lies there
 
 // Keys typed into `window` once it has the keyboard focus.

@@ -8,8 +8,6 @@
 #include <QTest>
 
 namespace {
-const QString kMainTitle = QStringLiteral("Зельвика v1.1");
-constexpr QRgb kKey = qRgb(0, 255, 255);
 const QPoint kBackground(300, 420);  // bare skin: no control lies there
 
 QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(frameExtents(window)); }
@@ -89,7 +87,7 @@ void TestMainWindowX11::appearsFramelessAndCentred()
     QVERIFY(program.main());
     const QSize screen = QGuiApplication::primaryScreen()->size();
     QCOMPARE(geometry(program.main()),
-             QRect((screen.width() - 440) / 2, (screen.height() - 514) / 2, 440, 514));
+             QRect(QPoint(screen.width() - kMainSize.width(), screen.height() - kMainSize.height()) / 2, kMainSize));
     QCOMPARE(frameExtents(program.main()), QMargins());
 }
 
@@ -103,10 +101,10 @@ void TestMainWindowX11::cutOutPixelsShowTheDesktop()
     const QImage shot = screenshot();
     const QRgb desktop = shot.pixel(5, 5);
     int cut = 0;
-    for (int y = 0; y < 514; ++y) {
+    for (int y = 0; y < kMainSize.height(); ++y) {
         // The frame strips at the sides, where no control lies over the picture.
         for (int x : {0, 1, 2, 3, 4, 5, 6, 7, 8, 431, 432, 433, 434, 435, 436, 437, 438, 439}) {
-            const QRgb expected = skin.pixel(x, y) == kKey ? (++cut, desktop) : skin.pixel(x, y);
+            const QRgb expected = skin.pixel(x, y) == kSkinKey ? (++cut, desktop) : skin.pixel(x, y);
             if (shot.pixel(where.topLeft() + QPoint(x, y)) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the window is wrong").arg(x).arg(y)));
         }

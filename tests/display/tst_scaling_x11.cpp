@@ -1,5 +1,6 @@
 // The main window on a scaled display (QT_SCALE_FACTOR): it grows as a whole, its cut-out
 // shape stays in register with the picture, pictures are smoothed and texts drawn anew.
+#include "Places.h"
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr QRgb kKey = qRgb(0, 255, 255);
 
 // Sum of the channel differences.
 int distance(QRgb a, QRgb b)
@@ -138,7 +138,7 @@ void TestScalingX11::cutOutStaysInRegister()
             bool allCut = true, noneCut = true;
             for (int v = around.top(); v <= around.bottom(); ++v) {
                 for (int u = around.left(); u <= around.right(); ++u) {
-                    const bool isCut = !m_skin.rect().contains(u, v) || m_skin.pixel(u, v) == kKey;
+                    const bool isCut = !m_skin.rect().contains(u, v) || m_skin.pixel(u, v) == kSkinKey;
                     allCut &= isCut;
                     noneCut &= !isCut;
                 }

@@ -130,7 +130,7 @@ void TestWindowsX11::listCloseButtonOnlyHides()
     QVERIFY(list);
     clickAt(list, kCloseButton);
     QTRY_VERIFY(!program.window(kListTitle, 0));
-    QVERIFY(program.window(QStringLiteral("Зельвика v1.1"), 0));
+    QVERIFY(program.window(kMainTitle, 0));
     QCOMPARE(program.waitForExit(300), -1);  // still running
 }
 

@@ -185,7 +185,7 @@ void TestForm2::onlyTheSkinsAquaPixelsAreCutOut()
     qsizetype cut = 0;
     for (int y = 0; y < skin.height(); ++y) {
         for (int x = 0; x < skin.width(); ++x) {
-            if (skin.pixel(x, y) == qRgb(0, 255, 255)) {
+            if (skin.pixel(x, y) == ui::kSkinKey) {
                 QVERIFY2(!shape.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
                 ++cut;
             }

@@ -20,9 +20,7 @@
 #include <QThread>
 
 namespace {
-const QString kMainTitle = QStringLiteral("Зельвика v1.1");
 const QString kWindowsExe = QStringLiteral(WINDOWS_BUILD "/stage/zelvika.exe");
-constexpr QRgb kKey = qRgb(0, 255, 255);
 
 // Wine in the session's prefix (the environment comes from ctest, as winesession.sh says).
 const QStringList kWine = {QStringLiteral("wine")};
@@ -128,14 +126,14 @@ void TestWine::startsCentredAndShaped()
     QVERIFY(program.main());
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const QRect where = geometry(program.main());
-    QCOMPARE(where, QRect((screen.width() - 440) / 2, (screen.height() - 514) / 2, 440, 514));
+    QCOMPARE(where, QRect(QPoint(screen.width() - kMainSize.width(), screen.height() - kMainSize.height()) / 2, kMainSize));
     // Every cut-out pixel of the skin shows the desktop; the frame strips, the picture.
     const QImage shot = screenshot();
     const QRgb desktop = shot.pixel(5, 5);
     int cut = 0;
-    for (int y = 0; y < 514; ++y) {
-        for (int x = 0; x < 440; ++x) {
-            const bool key = skin.pixel(x, y) == kKey;
+    for (int y = 0; y < kMainSize.height(); ++y) {
+        for (int x = 0; x < kMainSize.width(); ++x) {
+            const bool key = skin.pixel(x, y) == kSkinKey;
             const bool strip = x < 9 || x > 430;
             if (!key && !strip)
                 continue;

@@ -2,10 +2,16 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 
-// Where the window tests find things on the program's windows: titles, and client-relative
+// What the tests know of the program's windows, written out here rather than taken from the
+// program: titles, the main window's size, the skins' cut-out colour, and client-relative
 // points of the skinned windows.
+inline const QString kMainTitle = QStringLiteral("Зельвика v1.1");
+inline constexpr QSize kMainSize(440, 514);
+inline constexpr QRgb kSkinKey = qRgb(0, 255, 255);  // aqua: cut out of the window
 inline const QString kListTitle = QStringLiteral("Список Ингридиентов");
 inline const QString kHelpTitle = QStringLiteral("Помощь");
 inline constexpr QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
