@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 namespace {
 const QString kWindowsExe = QStringLiteral(WINDOWS_BUILD "/stage/zelvika.exe");
@@ -29,22 +28,12 @@ const QStringList kWine = {QStringLiteral("wine")};
 int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr)
 {
     TestProcess process;
-    process.start(QStringLiteral("wine"), args);
+    process.start(kWine.first(), kWine.mid(1) + args);
     if (!process.waitForFinished(timeoutMs))
         return -1;
     if (output)
         *output = process.readAllStandardOutput();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-template<typename Condition>
-bool await(Condition condition, int timeoutMs)
-{
-    for (const QDeadlineTimer deadline(timeoutMs); !condition(); QThread::msleep(200)) {
-        if (deadline.hasExpired())
-            return false;
-    }
-    return true;
 }
 
 // Where a window's controls that draw text lie, in the window's coordinates: what another
@@ -93,14 +82,15 @@ QImage shown(Program &program, const QList<QPoint> &steps, const QString &title)
     const qulonglong window = program.window(title);
     if (!window)
         return {};
-    const QRect where = geometry(window);
-    // Drawn and holding still.
-    QImage now = grab(window, QRect(QPoint(), where.size()));
-    for (QImage last; last != now;) {
+    const QRect whole(QPoint(), geometry(window).size());
+    // Drawn and holding still: alike in two grabs a while apart.
+    QImage now = grab(window, whole);
+    for (const QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
         QTest::qWait(700);
-        last = std::exchange(now, grab(window, QRect(QPoint(), where.size())));
+        if (std::exchange(now, grab(window, whole)) == now)
+            return now;
     }
-    return now;
+    return {};
 }
 }  // namespace
 
@@ -344,7 +334,7 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
     QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), 0);
     const QString folder = drive.filePath(QStringLiteral("Program Files/Зельвика"));
     const QString shortcut = drive.filePath(QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Зельвика.lnk"));
-    QVERIFY(await([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
     QVERIFY(QFile::exists(folder + "/zelvika.exe") && QFile::exists(folder + "/platforms/qwindows.dll"));
     QVERIFY(QFile::exists(shortcut));
     QByteArray entry;
@@ -355,10 +345,10 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
 
     // The shortcut opened as the Start menu opens it: the installed program starts.
     TestProcess start;
-    start.start(QStringLiteral("wine"), {"start", "/unix", shortcut});
+    start.start(kWine.first(), kWine.mid(1) + QStringList{"start", "/unix", shortcut});
     qint64 started = 0;
     const QByteArray installed = QByteArrayLiteral("C:\\Program Files\\Зельвика\\zelvika.exe");
-    QVERIFY(await([&] {
+    QVERIFY(QTest::qWaitFor([&] {
         for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
             QFile cmdline("/proc/" + pid + "/cmdline");
             if (pid.toLongLong() && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().startsWith(installed))
@@ -367,15 +357,15 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
         return false;
     }, 60000));
     qulonglong main = 0;
-    QVERIFY(await([&] { return main = findWindow(started, kMainTitle); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return main = findWindow(started, kMainTitle); }, 60000));
     QTest::qWait(1000);
     clickAt(main, kCloseButton);
-    QVERIFY(await([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000));
 
     // The uninstaller runs from a copy of itself in the temporary folder and leaves that copy
     // to be deleted at the next start of Windows: Wine's restart does that.
     QCOMPARE(runWine({folder + "/uninstall.exe", "/S"}, 60000), 0);
-    QVERIFY(await([&] { return !QFile::exists(folder); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(folder); }, 60000));
     QVERIFY(!QFile::exists(shortcut));
     QVERIFY(runWine({"reg", "query", key}, 30000) != 0);
     QCOMPARE(runWine({"wineboot", "-r"}, 60000), 0);
