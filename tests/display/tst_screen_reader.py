@@ -5,9 +5,10 @@ and a session bus of the test's own, with the accessibility bus started on deman
 desktop. Every process started here, the buses' services included, shares one process group
 that is ended however the test ends.
 
-    tst_screen_reader.py PROGRAM XREPORT
+    tst_screen_reader.py PROGRAM XREPORT WM_READY
 
 XREPORT says what the X server shows when a check fails: window tree, grabs, screenshot.
+WM_READY ends once the window manager takes windows in.
 """
 import os
 import signal
@@ -288,7 +289,7 @@ def test_close_buttons(app, program):
     check(program.wait(timeout=WAIT) == 0, 'the program did not end cleanly')
 
 
-def start_x(log):
+def start_x(log, wm_ready):
     read, write = os.pipe()
     xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24',
                              '-nolisten', 'tcp'], pass_fds=(write,), stderr=log)
@@ -297,9 +298,7 @@ def start_x(log):
     with os.fdopen(read) as display:
         os.environ['DISPLAY'] = ':' + display.readline().strip()
     openbox = subprocess.Popen(['openbox'], stderr=subprocess.DEVNULL)
-    wait_for('window manager', lambda: b'window id' in subprocess.run(
-        ['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], capture_output=True).stdout)
-    time.sleep(0.5)  # openbox announces itself a moment before it manages windows
+    check(subprocess.run([wm_ready], check=False).returncode == 0, 'openbox does not take windows in')
     return [xvfb, openbox]
 
 
@@ -312,9 +311,9 @@ def turn_screen_reader_on():
                   None, Gio.DBusCallFlags.NONE, WAIT * 1000, None)
 
 
-def inside_session(program_path, report_path):
+def inside_session(program_path, report_path, wm_ready):
     server_log = tempfile.NamedTemporaryFile(prefix='xvfb-', suffix='.log')
-    started = start_x(server_log)
+    started = start_x(server_log, wm_ready)
     test = None
     try:
         turn_screen_reader_on()
@@ -345,9 +344,9 @@ def inside_session(program_path, report_path):
 
 def main():
     if sys.argv[1] == '--inside':
-        return inside_session(sys.argv[2], sys.argv[3])
+        return inside_session(*sys.argv[2:5])
     session = subprocess.Popen(['dbus-run-session', '--', sys.executable, __file__, '--inside',
-                                sys.argv[1], sys.argv[2]], start_new_session=True)
+                                *sys.argv[1:4]], start_new_session=True)
     try:
         return session.wait(timeout=WHOLE_RUN)
     except subprocess.TimeoutExpired:
