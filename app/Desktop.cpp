@@ -112,6 +112,11 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
                           {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
 }
 
+UnaskedPlace unaskedDragPlace()
+{
+    return UnaskedPlace::HandOver;
+}
+
 void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

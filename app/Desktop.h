@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DragPicture.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -49,6 +51,12 @@ void askForCloseBoxOnly(QWidget *window);
 // which came after the refused move, and the window would end off the pressed point by as
 // much as the window manager refused.
 void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
+
+// What the main window's drag makes of a place the window system gives the window unasked
+// (DragPicture.h): X11 window managers put it there refusing the place asked for, and take
+// the rest of the drag when handed it; Windows refuses no place, but moves a window onto a
+// monitor of another scale itself, and the drag goes on from there.
+UnaskedPlace unaskedDragPlace();
 
 // Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
 // windows itself, which Wayland does not allow. A platform the user chose is respected.

@@ -107,6 +107,11 @@ void askForCloseBoxOnly(QWidget *window)
 // Windows puts a window where the program asks and leaves the moving to it: nothing to hand.
 void handMoveToWindowManager(QWidget *, QPoint, QPoint) {}
 
+UnaskedPlace unaskedDragPlace()
+{
+    return UnaskedPlace::KeepFollowing;
+}
+
 // Qt's windows platform is the only one: nothing to prefer.
 void preferX11() {}
 
