@@ -117,6 +117,11 @@ UnaskedPlace unaskedDragPlace()
     return UnaskedPlace::HandOver;
 }
 
+// Qt's hints for a frameless window leave minimising to the window manager.
+void offerMinimise(QWidget *) {}
+
+void announceRunning() {}
+
 void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -30,6 +30,7 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::moveHandOverRequested,
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
     Form1.setUnaskedDragPlace(unaskedDragPlace());
+    offerMinimise(&Form1);
     Form1.installEventFilter(this);
     m_firstInput.arm([this] { complete(); });
 }
