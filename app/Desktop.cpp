@@ -112,6 +112,16 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
                           {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
 }
 
+UnaskedPlace unaskedDragPlace()
+{
+    return UnaskedPlace::HandOver;
+}
+
+// Qt's hints for a frameless window leave minimising to the window manager.
+void offerMinimise(QWidget *) {}
+
+void announceRunning() {}
+
 void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

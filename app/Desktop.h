@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DragPicture.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -49,6 +51,24 @@ void askForCloseBoxOnly(QWidget *window);
 // which came after the refused move, and the window would end off the pressed point by as
 // much as the window manager refused.
 void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
+
+// What the main window's drag makes of a place the window system gives the window unasked
+// (DragPicture.h): X11 window managers put it there refusing the place asked for, and take
+// the rest of the drag when handed it; Windows refuses no place, but moves a window onto a
+// monitor of another scale itself, and the drag goes on from there.
+UnaskedPlace unaskedDragPlace();
+
+// Lets the taskbar minimise the frameless main window and show its window menu. Call before
+// the window is first shown. Windows minimises only a window with a minimise box, and has a
+// window menu (the taskbar entry's, Alt+Space) only for one with a system menu; neither needs
+// a frame. X11 window managers minimise it through Qt's own hints for a frameless window.
+void offerMinimise(QWidget *window);
+
+// Lets the installer and uninstaller see that a copy of the program runs, so that they touch
+// none of its files: on Windows a named mutex, held until the process ends, which
+// packaging/windows/zelvika.nsi asks for by its name. Nothing on Linux, where the package
+// manager replaces a running program's files safely.
+void announceRunning();
 
 // Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
 // windows itself, which Wayland does not allow. A platform the user chose is respected.

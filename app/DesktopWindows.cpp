@@ -107,6 +107,24 @@ void askForCloseBoxOnly(QWidget *window)
 // Windows puts a window where the program asks and leaves the moving to it: nothing to hand.
 void handMoveToWindowManager(QWidget *, QPoint, QPoint) {}
 
+UnaskedPlace unaskedDragPlace()
+{
+    return UnaskedPlace::KeepFollowing;
+}
+
+// Qt gives a frameless window a minimise box and a system menu for these flags, and no frame.
+void offerMinimise(QWidget *window)
+{
+    window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+}
+
+void announceRunning()
+{
+    // In the global namespace, so that an installer run by another user sees it too. The
+    // handle is never closed: Windows lets the mutex go with the process, however it ends.
+    CreateMutexW(nullptr, FALSE, L"Global\\Zelvika.Running");
+}
+
 // Qt's windows platform is the only one: nothing to prefer.
 void preferX11() {}
 

@@ -29,6 +29,8 @@ WindowSet::WindowSet()
     new QShortcut(QKeySequence(Qt::Key_F1), &Form1, [this] { show(&Form3()); }, Qt::ApplicationShortcut);
     QObject::connect(&Form1, &TForm1::moveHandOverRequested,
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
+    Form1.setUnaskedDragPlace(unaskedDragPlace());
+    offerMinimise(&Form1);
     Form1.installEventFilter(this);
     m_firstInput.arm([this] { complete(); });
 }

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    app::announceRunning();
     app::preferX11();
     app::startNoSessionBus();
     const app::DisplayProbe display;

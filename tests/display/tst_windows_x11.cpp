@@ -16,6 +16,11 @@ void key(qulonglong window, const QString &keys)
     xtool("xdotool", {"key", "--delay", "30", keys});
 }
 
+qulonglong activeWindow()
+{
+    return xtool("xdotool", {"getactivewindow"}).toULongLong();
+}
+
 bool keptAbove(qulonglong window)
 {
     return xtool("xprop", {"-id", QString::number(window), "_NET_WM_STATE"}).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
@@ -76,6 +81,8 @@ private slots:
     void listKeepsItsScrollPosition();
     void listBackgroundDoesNotDrag();
     void listCloseButtonOnlyHides();
+    void shownWindowComesToTheFront_data();
+    void shownWindowComesToTheFront();
     void helpFromTheListIsCentredOnTheMainWindowAndAbove();
     void helpKeepsItsPageAndTypedText();
     void helpStepsBackWhileAnotherProgramIsActive();
@@ -132,6 +139,37 @@ void TestWindowsX11::listCloseButtonOnlyHides()
     QTRY_VERIFY(!program.window(kListTitle, 0));
     QVERIFY(program.window(kMainTitle, 0));
     QCOMPARE(program.waitForExit(300), -1);  // still running
+}
+
+void TestWindowsX11::shownWindowComesToTheFront_data()
+{
+    QTest::addColumn<QPoint>("button");  // on the main window
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the list, under the main window") << kListButton << kListTitle;
+    QTest::newRow("help, the main window active") << kHelpButton << kHelpTitle;
+}
+
+// Shown while already visible, a window comes to the front and becomes active, where it is.
+void TestWindowsX11::shownWindowComesToTheFront()
+{
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    Program program;
+    QVERIFY(program.main());
+    clickAt(program.main(), button);
+    const qulonglong window = program.window(title);
+    QVERIFY(window);
+    QTRY_COMPARE(activeWindow(), window);
+    const QRect where = geometry(window);
+    // The main window to the front and active; the list covers it whole, so not by a click.
+    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+    QTRY_COMPARE(activeWindow(), program.main());
+    if (title == kListTitle)
+        QTRY_VERIFY(above(program.main(), window));
+    clickAt(program.main(), button);
+    QTRY_VERIFY(above(window, program.main()));
+    QTRY_COMPARE(activeWindow(), window);
+    QCOMPARE(geometry(window), where);
 }
 
 void TestWindowsX11::helpFromTheListIsCentredOnTheMainWindowAndAbove()

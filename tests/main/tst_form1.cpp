@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QWheelEvent>
 #include <QTest>
+#include <qpa/qplatformwindow.h>
 
 namespace {
 // One pointer event as the window system would deliver it: to `target`, at a point of
@@ -56,6 +58,8 @@ private slots:
     void markShowsFromAKeyUntilAClick();
     void drag_data();
     void drag();
+    void dragAfterAPlaceItDidNotAskFor_data();
+    void dragAfterAPlaceItDidNotAskFor();
 
 private:
     void click(const char *name) { QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton); }
@@ -440,6 +444,41 @@ void TestForm1::drag()
     for (const Step &step : steps)
         send(step);
     QTRY_COMPARE(m_form->pos(), expected);
+}
+
+void TestForm1::dragAfterAPlaceItDidNotAskFor_data()
+{
+    QTest::addColumn<UnaskedPlace>("answer");
+    QTest::addColumn<QPoint>("expected");
+    QTest::addColumn<QList<QPoint>>("handedOver");  // where the window was put, and the pointer then
+    // The window starts at 200, 150; the background point 300, 420 is then at 500, 570. The
+    // drag takes it to 220, 170; the window system puts it at 260, 100; the pointer goes on to
+    // 600, 600.
+    QTest::newRow("refused by the window manager: the rest is its own")
+        << UnaskedPlace::HandOver << QPoint(260, 100) << QList<QPoint>{{260, 100}, {560, 520}};
+    QTest::newRow("moved by the window system: the pressed point follows the pointer on")
+        << UnaskedPlace::KeepFollowing << QPoint(300, 180) << QList<QPoint>{};
+}
+
+// A place the drag did not ask for, reported by the platform as the window system's own.
+void TestForm1::dragAfterAPlaceItDidNotAskFor()
+{
+    QFETCH(UnaskedPlace, answer);
+    QFETCH(QPoint, expected);
+    QFETCH(QList<QPoint>, handedOver);
+    m_form->setUnaskedDragPlace(answer);
+    QSignalSpy handOvers(m_form, &TForm1::moveHandOverRequested);
+    send({QEvent::MouseButtonPress, Qt::LeftButton, {500, 570}});
+    send({QEvent::MouseMove, Qt::NoButton, {520, 590}});
+    QTRY_COMPARE(m_form->pos(), QPoint(220, 170));
+    m_form->windowHandle()->handle()->setGeometry(QRect(QPoint(260, 100), m_form->size()));
+    QTRY_COMPARE(m_form->pos(), QPoint(260, 100));
+    send({QEvent::MouseMove, Qt::NoButton, {600, 600}});
+    QTRY_COMPARE(m_form->pos(), expected);
+    QList<QPoint> said;
+    for (const QList<QVariant> &signal : handOvers)
+        said << signal.at(0).toPoint() << signal.at(1).toPoint();
+    QCOMPARE(said, handedOver);
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,7 +1,8 @@
 // The Windows build under Wine, driven from outside as the Linux build's window tests drive
 // that one, in the Wine session of winesession.sh: where it shows, its shape, its windows,
 // its exit status, its faces; its pictures beside the Linux build's at the same state; and
-// its installer, silent, then the uninstaller.
+// its installer, silent, then the uninstaller, also beside a running copy and over an earlier
+// version.
 #include "Main.h"
 #include "PowderCatalogue.h"
 #include "Picture.h"
@@ -34,6 +35,58 @@ int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr
     if (output)
         *output = process.readAllStandardOutput();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The silent installer's and uninstaller's status when a running copy stopped them.
+constexpr int kRefused = 2;
+
+const QString kUninstallKey = QStringLiteral(R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvika)");
+
+QDir driveC()
+{
+    return QDir(qEnvironmentVariable("WINEPREFIX") + QStringLiteral("/drive_c"));
+}
+
+QString startMenuShortcut()
+{
+    return driveC().filePath(QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Зельвика.lnk"));
+}
+
+// Every file below `folder`, with its size and time, relative to it.
+QStringList filesIn(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        found << QStringLiteral("%1 %2 %3").arg(QDir(folder).relativeFilePath(it.filePath())).arg(it.fileInfo().size())
+                     .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+    found.sort();
+    return found;
+}
+
+// The value `name` of the program's uninstall entry, or empty. reg writes in the console's
+// code page: only a value in ASCII reads back as it is.
+QString uninstallEntry(const QString &name)
+{
+    QByteArray said;
+    if (runWine({"reg", "query", kUninstallKey, "/v", name}, 30000, &said) != 0)
+        return {};
+    return QString::fromUtf8(said).section(QStringLiteral("REG_SZ"), 1).trimmed();
+}
+
+// Runs the uninstaller of the copy in Windows folder `folder` as its own copy in the
+// temporary folder runs (_?=), which Windows' list of programs starts and then loses sight of:
+// so its status comes back. Through cmd, as NSIS reads _?= only unquoted, and Wine would quote
+// an argument with a space.
+int uninstall(const QString &folder, const QString &unixFolder)
+{
+    QTemporaryDir copy;
+    if (!copy.isValid() || !QFile::copy(unixFolder + "/uninstall.exe", copy.filePath("uninstall.exe")))
+        return -1;
+    const QString onDriveZ = QStringLiteral("Z:") + copy.filePath("uninstall.exe").replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return runWine({"cmd", "/c", onDriveZ + " /S _?=" + folder}, 120000);
 }
 
 // Where a window's controls that draw text lie, in the window's coordinates: what another
@@ -107,6 +160,10 @@ private slots:
     void labelsAreDrawnInTahoma();
     void screenReadersFindItThroughUiAutomation();
     void installsStartsFromTheMenuAndUninstalls();
+    void minimisesAndComesBackAsAWhole();
+    void shownWindowComesToTheFront();
+    void runningCopyKeepsInstallerAndUninstallerOff();
+    void updateReplacesTheInstalledCopyWhereItIs();
 };
 
 void TestWine::startsCentredAndShaped()
@@ -299,7 +356,7 @@ void TestWine::screenReadersFindItThroughUiAutomation()
 // uninstalled silently: afterwards the prefix holds no file and no registry entry of it.
 void TestWine::installsStartsFromTheMenuAndUninstalls()
 {
-    const QDir drive(qEnvironmentVariable("WINEPREFIX") + QStringLiteral("/drive_c"));
+    const QDir drive = driveC();
     const auto files = [&] {
         QStringList found;
         QDirIterator it(drive.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -308,7 +365,6 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
         found.sort();
         return found;
     };
-    const QString key = QStringLiteral(R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvika)");
     const QStringList before = files();
     // Registry lines that name the program: the runs of the tests before may have left some
     // (Wine's own records of programs it ran); the installed program may leave none more.
@@ -333,12 +389,12 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
 
     QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), 0);
     const QString folder = drive.filePath(QStringLiteral("Program Files/Зельвика"));
-    const QString shortcut = drive.filePath(QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Зельвика.lnk"));
+    const QString shortcut = startMenuShortcut();
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
     QVERIFY(QFile::exists(folder + "/zelvika.exe") && QFile::exists(folder + "/platforms/qwindows.dll"));
     QVERIFY(QFile::exists(shortcut));
     QByteArray entry;
-    QCOMPARE(runWine({"reg", "query", key}, 30000, &entry), 0);
+    QCOMPARE(runWine({"reg", "query", kUninstallKey}, 30000, &entry), 0);
     QVERIFY2(entry.contains("DisplayVersion    REG_SZ    " ZELVIKA_VERSION), entry.constData());
     QVERIFY2(entry.contains("UninstallString") && entry.contains("DisplayName") && entry.contains("Publisher"),
              entry.constData());
@@ -367,10 +423,143 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
     QCOMPARE(runWine({folder + "/uninstall.exe", "/S"}, 60000), 0);
     QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(folder); }, 60000));
     QVERIFY(!QFile::exists(shortcut));
-    QVERIFY(runWine({"reg", "query", key}, 30000) != 0);
+    QVERIFY(runWine({"reg", "query", kUninstallKey}, 30000) != 0);
     QCOMPARE(runWine({"wineboot", "-r"}, 60000), 0);
     QCOMPARE(files(), before);
     QCOMPARE(registryLines(), namedBefore);
+}
+
+// The taskbar's minimise (here the window manager's, which Wine passes on as Windows' own)
+// takes the whole program away, and its restore brings every window back where it was,
+// the help above.
+void TestWine::minimisesAndComesBackAsAWhole()
+{
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    clickAt(program.main(), kListButton);
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    clickAt(list, kHelpButton);
+    QVERIFY(program.window(kHelpTitle));
+    QTRY_VERIFY(above(program.window(kHelpTitle), list));
+    const QRect listWhere = geometry(list), helpWhere = geometry(program.window(kHelpTitle));
+
+    xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
+    QTRY_VERIFY_WITH_TIMEOUT(!program.window(kListTitle, 0) && !program.window(kHelpTitle, 0), 20000);
+    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+    QTRY_VERIFY_WITH_TIMEOUT(program.window(kMainTitle, 0) && program.window(kListTitle, 0)
+                                 && program.window(kHelpTitle, 0), 20000);
+    QCOMPARE(geometry(program.window(kListTitle)), listWhere);
+    QCOMPARE(geometry(program.window(kHelpTitle)), helpWhere);
+    QTRY_VERIFY(above(program.window(kHelpTitle), program.window(kListTitle))
+                && above(program.window(kHelpTitle), program.main()));
+}
+
+// After the program came back from the taskbar, the list, under the main window, comes to
+// the front at a click on its button, and becomes active.
+void TestWine::shownWindowComesToTheFront()
+{
+    const auto activeWindow = [] { return xtool("xdotool", {"getactivewindow"}).toULongLong(); };
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    clickAt(program.main(), kListButton);
+    QVERIFY(program.window(kListTitle));
+    xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
+    QTRY_VERIFY_WITH_TIMEOUT(!program.window(kMainTitle, 0), 20000);
+    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+    QTRY_VERIFY_WITH_TIMEOUT(program.window(kMainTitle, 0) && program.window(kListTitle, 0), 20000);
+    const qulonglong list = program.window(kListTitle);
+    const QRect where = geometry(list);
+    // However the list came back, the main window goes to the front (not by a click: the
+    // list covers it whole).
+    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+    QTRY_VERIFY(above(program.main(), list));
+    clickAt(program.main(), kListButton);
+    QTRY_VERIFY(above(list, program.main()));
+    QTRY_COMPARE(activeWindow(), list);
+    QCOMPARE(geometry(list), where);
+}
+
+// While a copy runs, neither the silent installer nor the silent uninstaller changes a thing,
+// and both say so; once it has ended, the uninstaller removes everything.
+void TestWine::runningCopyKeepsInstallerAndUninstallerOff()
+{
+    QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), 0);
+    const QString windowsFolder = QStringLiteral(R"(C:\Program Files\Зельвика)");
+    const QString folder = driveC().filePath(QStringLiteral("Program Files/Зельвика"));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
+    const QStringList installed = filesIn(folder);
+    QVERIFY(installed.size() > 10);
+
+    Program program(kWine, Program::Await::Settled, folder + "/zelvika.exe");
+    QVERIFY(program.main());
+    QCOMPARE(uninstall(windowsFolder, folder), kRefused);
+    // As Windows' list of programs starts it: it runs on from a copy, whose status is lost.
+    QCOMPARE(runWine({folder + "/uninstall.exe", "/S"}, 60000), 0);
+    QTest::qWait(10000);
+    QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), kRefused);
+    QCOMPARE(filesIn(folder), installed);
+    QVERIFY(QFile::exists(startMenuShortcut()));
+    QCOMPARE(uninstallEntry("DisplayVersion"), QStringLiteral(ZELVIKA_VERSION));
+
+    clickAt(program.main(), kCloseButton);
+    QCOMPARE(program.waitForExit(30000), 0);
+    QCOMPARE(uninstall(windowsFolder, folder), 0);
+    QVERIFY(!QFile::exists(folder));
+    QVERIFY(!QFile::exists(startMenuShortcut()));
+    QVERIFY(runWine({"reg", "query", kUninstallKey}, 30000) != 0);
+}
+
+// An update, as a second install runs silently, goes to the folder the user chose the first
+// time, and takes away what the earlier version shipped and this one does not: one copy, one
+// entry. The earlier version is this installer with one file more.
+void TestWine::updateReplacesTheInstalledCopyWhereItIs()
+{
+    QTemporaryDir earlier;
+    QVERIFY(earlier.isValid());
+    const QString lists = QStringLiteral(WINDOWS_BUILD "/installer/");
+    const auto listWith = [&](const QString &list, const QByteArray &more) {
+        QFile from(lists + list), to(earlier.filePath(list));
+        if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly))
+            return false;
+        return to.write(from.readAll() + more) > 0;
+    };
+    QFile retired(earlier.filePath("retired.txt"));
+    QVERIFY(retired.open(QIODevice::WriteOnly) && retired.write("shipped by the earlier version only\n") > 0);
+    retired.close();
+    QVERIFY(listWith("files.nsh", "SetOutPath \"$INSTDIR\"\nFile \"" + retired.fileName().toUtf8() + "\"\n"));
+    QVERIFY(listWith("unfiles.nsh", "Delete \"$INSTDIR\\retired.txt\"\n"));
+    QVERIFY(listWith("undirs.nsh", ""));
+    const QString setup = earlier.filePath("zelvika-1.0.0.0-windows-x64-setup.exe");
+    TestProcess makensis;
+    makensis.start(QStringLiteral("makensis"),
+                   {"-V2", "-WX", "-INPUTCHARSET", "UTF8", "-DVERSION=1.0.0.0", "-DOUTFILE=" + setup,
+                    "-DICON=" ICON_ICO, "-DSIZE_KB=1", "-DFILES=" + earlier.filePath("files.nsh"),
+                    "-DUNFILES=" + earlier.filePath("unfiles.nsh"), "-DUNDIRS=" + earlier.filePath("undirs.nsh"),
+                    INSTALLER_SCRIPT});
+    QVERIFY(makensis.waitForFinished(120000));
+    QVERIFY2(makensis.exitCode() == 0, makensis.readAllStandardOutput().constData());
+
+    const QString chosen = QStringLiteral(R"(C:\Games\Z)");
+    const QString folder = driveC().filePath(QStringLiteral("Games/Z"));
+    QCOMPARE(runWine({setup, "/S", "/D=" + chosen}, 120000), 0);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
+    QVERIFY(QFile::exists(folder + "/retired.txt"));
+
+    QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), 0);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + "/uninstall.exe"); }, 60000));
+    QVERIFY(QFile::exists(folder + "/zelvika.exe"));
+    QVERIFY(!QFile::exists(folder + "/retired.txt"));
+    QVERIFY(!QFile::exists(driveC().filePath(QStringLiteral("Program Files/Зельвика"))));
+    QCOMPARE(uninstallEntry("InstallLocation"), chosen);
+    QCOMPARE(uninstallEntry("DisplayVersion"), QStringLiteral(ZELVIKA_VERSION));
+    QVERIFY(QFile::exists(startMenuShortcut()));
+
+    QCOMPARE(uninstall(chosen, folder), 0);
+    QVERIFY(!QFile::exists(folder));
+    QVERIFY(!QFile::exists(startMenuShortcut()));
+    QVERIFY(runWine({"reg", "query", kUninstallKey}, 30000) != 0);
+    QVERIFY(driveC().rmdir(QStringLiteral("Games")));
 }
 
 QTEST_MAIN(TestWine)

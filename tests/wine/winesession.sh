@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts or stops the session the Windows build's tests run in: the window tests' X session
-# (xsession.sh, under openbox) and, inside it, a Wine prefix of its own with its wineserver.
-#   winesession.sh start STATE_DIR WM_READY   |   winesession.sh stop STATE_DIR
+# (xsession.sh, under openbox unless another window manager is named) and, inside it, a Wine
+# prefix of its own with its wineserver.
+#   winesession.sh start STATE_DIR WM_READY [WINDOW_MANAGER]   |   winesession.sh stop STATE_DIR
 # The tests run Wine with the environment of `env` below (ctest passes the same): the prefix
 # in STATE_DIR/prefix, Russian Windows (code page 1251, as the players' own), no menu entries
 # or file associations written to the host, no offer to download Mono or Gecko.
@@ -19,7 +20,7 @@ exec </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-
 
 case $1 in
 start)
-    "$here/../display/xsession.sh" start "$state" openbox "$3"
+    "$here/../display/xsession.sh" start "$state" "${4:-openbox}" "$3"
     DISPLAY=:$(cat "$state/display")
     export DISPLAY
     env
@@ -42,5 +43,5 @@ stop)
     fi
     "$here/../display/xsession.sh" stop "$state"
     ;;
-*) echo "usage: winesession.sh start STATE_DIR WM_READY | stop STATE_DIR" >&2; exit 2 ;;
+*) echo "usage: winesession.sh start STATE_DIR WM_READY [WINDOW_MANAGER] | stop STATE_DIR" >&2; exit 2 ;;
 esac

@@ -58,7 +58,8 @@ void DragPicture::windowPlaced(QPoint at)
 {
     const qsizetype answered = m_asked.indexOf(at);
     m_asked.remove(0, answered < 0 ? m_asked.size() : answered + 1);
-    if (answered < 0) {
+    // Kept following, the drag asks again from the next pointer move on.
+    if (answered < 0 && m_unasked == UnaskedPlace::HandOver) {
         // Some window managers (metacity) keep a window that moves itself entirely on the
         // screen, but let the user drag it partly off.
         m_drag.dragging = 0;

@@ -12,6 +12,16 @@ struct DragState {
     int dragging = 0;
 };
 
+// What a drag makes of a place its window got without asking for it.
+enum class UnaskedPlace {
+    // The window manager refused the place asked for (X11: metacity keeps a window that moves
+    // itself on the screen): the rest of the drag is the window manager's.
+    HandOver,
+    // The window system moved the window of its own accord (Windows, onto a monitor of
+    // another scale, resizing it as it goes): the drag goes on following the pointer.
+    KeepFollowing,
+};
+
 // The main window's background picture: pressing on it and moving the pointer drags the
 // window, so that the pressed point of the picture stays under the pointer.
 class DragPicture : public ui::Picture
@@ -19,6 +29,8 @@ class DragPicture : public ui::Picture
     Q_OBJECT
 public:
     DragPicture(QWidget *parent, const QString &file);
+
+    void setUnaskedPlace(UnaskedPlace answer) { m_unasked = answer; }
 
 signals:
     // The window manager put the window at `placed`, elsewhere than the drag asked (metacity
@@ -37,5 +49,6 @@ private:
     void windowPlaced(QPoint at);
 
     DragState m_drag;
+    UnaskedPlace m_unasked = UnaskedPlace::HandOver;
     QList<QPoint> m_asked;  // places asked for in this drag that the window has not yet reported
 };

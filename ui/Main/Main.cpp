@@ -50,9 +50,9 @@ TForm1::TForm1()
 QList<QWidget *> TForm1::buildFrame()
 {
     // Made here, not from a table: the skin is the window's own picture and drags it.
-    auto *background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
-    background->setObjectName(QStringLiteral("Image2"));
-    connect(background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
+    m_background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
+    m_background->setObjectName(QStringLiteral("Image2"));
+    connect(m_background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
     ui::applySkinShape(this);
 
     const ui::Built built = ui::buildControls(this, form1::frame(), Qt::black);

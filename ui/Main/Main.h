@@ -3,6 +3,7 @@
 // controls' names are mapped to their roles in MainLayout.cpp.
 #pragma once
 
+#include "DragPicture.h"
 #include "PowderCatalogue.h"
 
 #include <QList>
@@ -24,6 +25,9 @@ public:
 
     // Writes the row's nine texts into the recipe panel.
     void ShowPowder(const TPowderEntry &entry);
+
+    // What the drag makes of a place the window system gives the window unasked.
+    void setUnaskedDragPlace(UnaskedPlace answer) { m_background->setUnaskedPlace(answer); }
 
 signals:
     void listRequested();
@@ -48,6 +52,7 @@ private:
         ui::TextLabel *label;
         std::string_view TPowderEntry::*field;
     };
+    DragPicture *m_background = nullptr;       // Image2
     std::array<Display, 7> m_displays{};
     QList<QWidget *> m_shelf;                  // the powder icons, in the catalogue's order
     QLabel *m_descriptionBox = nullptr;        // Descr
