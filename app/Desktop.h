@@ -5,10 +5,8 @@
 #include <QList>
 #include <QMargins>
 #include <QPoint>
-#include <QString>
 
 class QWidget;
-struct xcb_connection_t;
 
 namespace app {
 
@@ -16,7 +14,7 @@ namespace app {
 // program shows up once, under its main window. Call before the window is first shown.
 void keepOffTaskbar(QWidget *window);
 
-// Each request below has one implementation per window system: Desktop.cpp for X11,
+// Each request below has one implementation per window system: DesktopX11.cpp for X11,
 // DesktopWindows.cpp for Windows.
 
 // Asks the window manager for the frame it will put around `window` once it is mapped, so
@@ -63,41 +61,5 @@ UnaskedPlace unaskedDragPlace();
 // window menu (the taskbar entry's, Alt+Space) only for one with a system menu; neither needs
 // a frame. X11 window managers minimise it through Qt's own hints for a frameless window.
 void offerMinimise(QWidget *window);
-
-// Lets the installer and uninstaller see that a copy of the program runs, so that they touch
-// none of its files: on Windows a named mutex, held until the process ends, which
-// packaging/windows/zelvika.nsi asks for by its name. Nothing on Linux, where the package
-// manager replaces a running program's files safely.
-void announceRunning();
-
-// Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
-// windows itself, which Wayland does not allow. A platform the user chose is respected.
-void preferX11();
-
-// Where no session bus runs, keeps libdbus (loaded by Qt for accessibility and the desktop's
-// settings) from starting one through dbus-launch: that one writes under ~/.dbus and stays
-// running after the program ends. A bus that exists is used as before. Call before the
-// application object exists.
-void startNoSessionBus();
-
-// Whether the X11 platform chosen for this run has a display to open; ask before the
-// application object exists, as Qt would abort with a core dump instead. The probe's
-// connection stays open while it lives: a bare X server resets, or with -terminate ends,
-// when its only client leaves, and Qt's own connection would come too late.
-class DisplayProbe
-{
-public:
-    DisplayProbe();
-    ~DisplayProbe();
-    DisplayProbe(const DisplayProbe &) = delete;
-    DisplayProbe &operator=(const DisplayProbe &) = delete;
-
-    // Why there is no display, or empty when there is one (or another platform was chosen).
-    QString missing() const { return m_missing; }
-
-private:
-    xcb_connection_t *m_connection = nullptr;
-    QString m_missing;
-};
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // The requests of Desktop.h on Windows, made of the window system through Win32 where Qt has
-// no call for them. The build takes this file instead of Desktop.cpp and X11.cpp there.
+// no call for them. The build takes this file instead of DesktopX11.cpp and X11.cpp there.
 #include "Desktop.h"
 
 #include <QCoreApplication>
@@ -117,23 +117,5 @@ void offerMinimise(QWidget *window)
 {
     window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
 }
-
-void announceRunning()
-{
-    // In the global namespace, so that an installer run by another user sees it too. The
-    // handle is never closed: Windows lets the mutex go with the process, however it ends.
-    CreateMutexW(nullptr, FALSE, L"Global\\Zelvika.Running");
-}
-
-// Qt's windows platform is the only one: nothing to prefer.
-void preferX11() {}
-
-// Qt for Windows is built without D-Bus.
-void startNoSessionBus() {}
-
-// The windows platform needs no display to be opened.
-DisplayProbe::DisplayProbe() = default;
-
-DisplayProbe::~DisplayProbe() = default;
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "Accessible.h"
-#include "Desktop.h"
 #include "Fonts.h"
 #include "Language.h"
+#include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>

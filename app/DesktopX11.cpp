@@ -1,11 +1,11 @@
+// The requests of Desktop.h on X11, made of the X server directly where Qt has no call for
+// them (X11.h).
 #include "Desktop.h"
 
 #include "X11.h"
 
 #include <QWidget>
 #include <algorithm>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 
@@ -119,50 +119,5 @@ UnaskedPlace unaskedDragPlace()
 
 // Qt's hints for a frameless window leave minimising to the window manager.
 void offerMinimise(QWidget *) {}
-
-void announceRunning() {}
-
-void preferX11()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-void startNoSessionBus()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    // libdbus's own look-up: a socket of this user's at $XDG_RUNTIME_DIR/bus.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat bus = {};
-    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
-        && bus.st_uid == getuid())
-        return;
-    // An address of a kind libdbus does not know: connecting fails at once, without a fallback.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-DisplayProbe::DisplayProbe()
-{
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const bool x11 = platform == QLatin1String("xcb")
-        || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (!x11)
-        return;
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty()) {
-        m_missing = QStringLiteral("no display: DISPLAY is not set");
-        return;
-    }
-    m_connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(m_connection))
-        m_missing = QStringLiteral("cannot open display \"%1\"").arg(display);
-}
-
-DisplayProbe::~DisplayProbe()
-{
-    if (m_connection)
-        xcb_disconnect(m_connection);
-}
 
 }  // namespace app

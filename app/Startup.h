@@ -1,0 +1,48 @@
+#pragma once
+
+// What the process settles before the application object exists: which platform it runs on,
+// whether that one can start, and what it tells other programs. One implementation per
+// window system: StartupX11.cpp, StartupWindows.cpp.
+#include <QString>
+#include <memory>
+
+namespace app {
+
+// Lets the installer and uninstaller see that a copy of the program runs, so that they touch
+// none of its files: on Windows a named mutex, held until the process ends, which
+// packaging/windows/zelvika.nsi asks for by its name. Nothing on Linux, where the package
+// manager replaces a running program's files safely.
+void announceRunning();
+
+// Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
+// windows itself, which Wayland does not allow. A platform the user chose is respected.
+void preferX11();
+
+// Where no session bus runs, keeps libdbus (loaded by Qt for accessibility and the desktop's
+// settings) from starting one through dbus-launch: that one writes under ~/.dbus and stays
+// running after the program ends. A bus that exists is used as before. Call before the
+// application object exists.
+void startNoSessionBus();
+
+// Whether the X11 platform chosen for this run has a display to open; ask before the
+// application object exists, as Qt would abort with a core dump instead. The probe's
+// connection stays open while it lives: a bare X server resets, or with -terminate ends,
+// when its only client leaves, and Qt's own connection would come too late.
+class DisplayProbe
+{
+public:
+    DisplayProbe();
+    ~DisplayProbe();
+    DisplayProbe(const DisplayProbe &) = delete;
+    DisplayProbe &operator=(const DisplayProbe &) = delete;
+
+    // Why there is no display, or empty when there is one (or another platform was chosen).
+    QString missing() const { return m_missing; }
+
+private:
+    struct Connection;  // the window system's, where it has one to open
+    std::unique_ptr<Connection> m_connection;
+    QString m_missing;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The start-up of Startup.h on Windows.
+#include "Startup.h"
+
+#include <windows.h>
+
+namespace app {
+
+void announceRunning()
+{
+    // In the global namespace, so that an installer run by another user sees it too. The
+    // handle is never closed: Windows lets the mutex go with the process, however it ends.
+    CreateMutexW(nullptr, FALSE, L"Global\\Zelvika.Running");
+}
+
+// Qt's windows platform is the only one: nothing to prefer.
+void preferX11() {}
+
+// Qt for Windows is built without D-Bus.
+void startNoSessionBus() {}
+
+// The windows platform needs no display to be opened.
+struct DisplayProbe::Connection {};
+
+DisplayProbe::DisplayProbe() = default;
+
+DisplayProbe::~DisplayProbe() = default;
+
+}  // namespace app

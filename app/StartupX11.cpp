@@ -1,0 +1,57 @@
+// The start-up of Startup.h on X11.
+#include "Startup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace app {
+
+// The package manager replaces a running program's files safely: nobody needs to know.
+void announceRunning() {}
+
+void preferX11()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void startNoSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // libdbus's own look-up: a socket of this user's at $XDG_RUNTIME_DIR/bus.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus = {};
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+        && bus.st_uid == getuid())
+        return;
+    // An address of a kind libdbus does not know: connecting fails at once, without a fallback.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+struct DisplayProbe::Connection {
+    xcb_connection_t *x = nullptr;
+    ~Connection() { xcb_disconnect(x); }
+};
+
+DisplayProbe::DisplayProbe()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x11 = platform == QLatin1String("xcb")
+        || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (!x11)
+        return;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        m_missing = QStringLiteral("no display: DISPLAY is not set");
+        return;
+    }
+    m_connection = std::make_unique<Connection>(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(m_connection->x))
+        m_missing = QStringLiteral("cannot open display \"%1\"").arg(display);
+}
+
+DisplayProbe::~DisplayProbe() = default;
+
+}  // namespace app
