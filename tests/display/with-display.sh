@@ -1,9 +1,14 @@
 #!/bin/sh
-# Runs a command on the display that xsession.sh started, with its server's log named for a
-# failed test's report of the scene.
+# Runs a command in the session that xsession.sh started: on its display, with its server's
+# log named for a failed test's report of the scene, and with whatever else the session
+# wrote to its environment file (winesession.sh: Wine's).
 set -eu
 DISPLAY=:$(cat "$1/display")
 ZELVIKA_X_LOG=$1/xvfb.log
 export DISPLAY ZELVIKA_X_LOG
+if [ -f "$1/environment" ]; then
+    # shellcheck source=/dev/null
+    . "$1/environment"
+fi
 shift
 exec "$@"

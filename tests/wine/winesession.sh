@@ -3,16 +3,17 @@
 # (xsession.sh, under openbox unless another window manager is named) and, inside it, a Wine
 # prefix of its own with its wineserver.
 #   winesession.sh start STATE_DIR WM_READY [WINDOW_MANAGER]   |   winesession.sh stop STATE_DIR
-# The tests run Wine with the environment of `env` below (ctest passes the same): the prefix
-# in STATE_DIR/prefix, Russian Windows (code page 1251, as the players' own), no menu entries
-# or file associations written to the host, no offer to download Mono or Gecko.
+# Wine runs with the environment written once to STATE_DIR/environment, which the tests read
+# through with-display.sh: the prefix in STATE_DIR/prefix, Russian Windows (code page 1251, as
+# the players' own), no menu entries or file associations written to the host, no offer to
+# download Mono or Gecko.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 state=$2
 
-env() {
-    export WINEPREFIX="$state/prefix" HOME="$state/home" LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+use_wine_environment() {
+    # shellcheck source=/dev/null
+    . "$state/environment"
 }
 
 # The daemons outlive this script: none may hold the pipes ctest reads it through.
@@ -21,9 +22,13 @@ exec </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-
 case $1 in
 start)
     "$here/../display/xsession.sh" start "$state" "${4:-openbox}" "$3"
+    cat >"$state/environment" <<EOF
+export WINEPREFIX='$state/prefix' HOME='$state/home' LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=d'
+EOF
     DISPLAY=:$(cat "$state/display")
     export DISPLAY
-    env
+    use_wine_environment
     # A server of the session's own, in the foreground so its process id is kept; it stays
     # until stop (-p): each test's program then starts without making Wine's services anew.
     wineserver -f -p >"$state/wineserver.log" 2>&1 &
@@ -37,7 +42,7 @@ start)
     ;;
 stop)
     if [ -f "$state/wineserver.pid" ]; then
-        env
+        use_wine_environment
         wineserver -k 2>/dev/null || true
         kill -9 "$(cat "$state/wineserver.pid")" 2>/dev/null || true
     fi
