@@ -601,7 +601,6 @@ QString grabsFromTheServerLog()
 }  // namespace
 
 namespace {
-// What the window manager on the display calls itself, or "no-wm".
 QString windowManagerName(const XConnection &x)
 {
     const QByteArray check = x.property(x.root(), "_NET_SUPPORTING_WM_CHECK");
@@ -610,6 +609,12 @@ QString windowManagerName(const XConnection &x)
     return name.isEmpty() ? QStringLiteral("no-wm") : QString::fromUtf8(name);
 }
 }  // namespace
+
+QString windowManagerName()
+{
+    const XConnection x;
+    return x.ok() ? windowManagerName(x) : QStringLiteral("no-wm");
+}
 
 void reportScene(const QString &label)
 {

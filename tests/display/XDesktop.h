@@ -124,6 +124,9 @@ QImage awaitChange(qulonglong window, const QRect &part, const QImage &before);
 // a fixed while to do it wrongly.
 void giveTimeToReact();
 
+// What the window manager on the display calls itself (_NET_WM_NAME), or "no-wm".
+QString windowManagerName();
+
 // Whether `upper` lies above `lower` on the screen.
 bool above(qulonglong upper, qulonglong lower);
 
