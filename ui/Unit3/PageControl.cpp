@@ -1,11 +1,15 @@
 #include "PageControl.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 constexpr int kTabHeight = 18;
@@ -26,11 +30,14 @@ double contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The desktop's own style with the page control's fixed measures.
+// A style's own tab widget with the page control's fixed measures. It stands right on the
+// desktop's real style: a proxy style in between (qt6ct puts one there) would answer that
+// style's own questions, such as the margins it cuts a caption to, without asking this one.
 class PageControlStyle : public QProxyStyle
 {
 public:
-    PageControlStyle(QMargins pageMargins, const QList<QColor> &inks) : m_pageMargins(pageMargins), m_inks(inks)
+    PageControlStyle(QMargins pageMargins, const QList<QColor> &inks)
+        : QProxyStyle(realStyle()), m_pageMargins(pageMargins), m_inks(inks)
     {
     }
 
@@ -54,6 +61,11 @@ public:
     {
         if (element == SE_TabWidgetTabContents)
             return option->rect.marginsRemoved(m_pageMargins);
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (element == SE_TabBarTabText && tab) {
+            const QStyleOptionTab natural = naturalTab(*tab, widget);
+            return QProxyStyle::subElementRect(element, &natural, widget);
+        }
         return QProxyStyle::subElementRect(element, option, widget);
     }
 
@@ -67,6 +79,28 @@ public:
     }
 
 private:
+    static QStyle *realStyle()
+    {
+        const QStyle *style = QApplication::style();
+        while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+            style = proxy->baseStyle();
+        return QStyleFactory::create(style->name());  // none: Qt's own choice, as for any proxy
+    }
+
+    // A tab whose margins had to shrink (PageTabBar) gives its caption the room it would have
+    // in a tab of the style's own width, centred on it: whole, where the style would cut the
+    // caption to its usual margins.
+    QStyleOptionTab naturalTab(const QStyleOptionTab &tab, const QWidget *widget) const
+    {
+        const QSize caption = tab.fontMetrics.size(Qt::TextShowMnemonic, tab.text)
+            + QSize(pixelMetric(PM_TabBarTabHSpace, &tab, widget), pixelMetric(PM_TabBarTabVSpace, &tab, widget));
+        const int missing = QProxyStyle::sizeFromContents(CT_TabBarTab, &tab, caption, widget).width() - tab.rect.width();
+        QStyleOptionTab natural(tab);
+        if (missing > 0)
+            natural.rect.adjust(-missing / 2, 0, missing - missing / 2, 0);
+        return natural;
+    }
+
     QRect pageArea(const QWidget *widget) const { return widget->rect().marginsRemoved(m_pageMargins); }
 
     // The colours the theme gives the page area: the style's pane drawn over the window's
@@ -99,12 +133,99 @@ private:
     QList<QColor> m_inks;
 };
 
+// Tabs as wide as the style makes them, unless the row cannot hold them all: then the room
+// around each caption is cut, evenly, to what fits, and never the caption itself.
+class PageTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QList<int> natural;
+        for (int i = 0; i < count(); ++i)
+            natural << QTabBar::tabSizeHint(i).width();
+        QSize size = QTabBar::tabSizeHint(index);
+        const int row = rowWidth();
+        if (std::accumulate(natural.begin(), natural.end(), 0) <= row)
+            return size;
+        QList<int> captions, margins;
+        for (int i = 0; i < count(); ++i) {
+            captions << drawnCaptionWidth(i);
+            margins << std::max(0, natural[i] - captions.last());
+        }
+        // The widest margin every tab may keep: the largest that fits.
+        const auto widthWithin = [&](int cap) {
+            int total = 0;
+            for (int i = 0; i < count(); ++i)
+                total += captions[i] + std::min(margins[i], cap);
+            return total;
+        };
+        int cap = *std::max_element(margins.begin(), margins.end());
+        while (cap > 0 && widthWithin(cap) > row)
+            --cap;
+        size.setWidth(captions[index] + std::min(margins[index], cap));
+        return size;
+    }
+
+private:
+    // How wide the style draws a tab's caption, from the ink it leaves: a style may draw it in
+    // another weight than the tab row's font (Adwaita draws it bold), selected or not.
+    int drawnCaptionWidth(int index) const
+    {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        option.rect = QRect(0, 0, 2 * option.fontMetrics.horizontalAdvance(option.text) + 64, kTabHeight);
+        QRect ink;
+        for (bool selected : {false, true}) {
+            option.state.setFlag(QStyle::State_Selected, selected);
+            option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+            QImage drawn(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            painter.setFont(font());
+            style()->drawControl(QStyle::CE_TabBarTabLabel, &option, &painter, this);
+            painter.end();
+            for (int y = 0; y < drawn.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qAlpha(line[x]))
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return ink.width();
+    }
+
+    // The room the page control gives its tab row: all its width, less what the style keeps
+    // free at the ends.
+    int rowWidth() const
+    {
+        const QWidget *control = parentWidget();
+        if (!control)
+            return width();
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(control);
+        option.shape = shape();
+        option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+        option.tabBarSize = QSize(control->width(), height());
+        option.leftCornerWidgetSize = option.rightCornerWidgetSize = QSize(0, 0);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, control).width();
+    }
+};
 }  // namespace
 
 PageControl::PageControl(QWidget *parent, QMargins pageMargins, const QList<QColor> &inks) : QTabWidget(parent)
 {
+    auto *tabs = new PageTabBar;
+    tabs->setObjectName(tabBar()->objectName());  // as the tab widget's own, which it replaces
+    tabs->setDrawBase(tabBar()->drawBase());
+    setTabBar(tabs);
     auto *style = new PageControlStyle(pageMargins, inks);
     style->setParent(this);
     setStyle(style);
     tabBar()->setStyle(style);
+    // A caption is never shortened.
+    tabBar()->setElideMode(Qt::ElideNone);
 }
