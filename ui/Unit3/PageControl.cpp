@@ -17,7 +17,10 @@ constexpr int kTabMargins = 12;  // both sides of a caption together
 
 // The page of a desktop without a theme of its own (Qt's light palette, Fusion's page): the
 // label colours were chosen on it.
-constexpr QRgb kLightPage = qRgb(251, 251, 251);
+constexpr QRgb kDefaultPage = qRgb(251, 251, 251);
+// The page the labels get where the theme's would not do: white, on which they read at least as
+// well as on any desktop's own light page (Windows' visual styles draw theirs white).
+constexpr QRgb kWhitePage = qRgb(255, 255, 255);
 
 // WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double contrast(QColor a, QColor b)
@@ -73,9 +76,9 @@ public:
                        const QWidget *widget) const override
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        // The labels keep their colours; a page they would not read on gets the light page.
+        // The labels keep their colours; a page they would not read on turns white.
         if (element == PE_FrameTabWidget && widget && !readable(themePage(option, widget)))
-            painter->fillRect(pageArea(widget), QColor(kLightPage));
+            painter->fillRect(pageArea(widget), QColor(kWhitePage));
     }
 
 private:
@@ -119,12 +122,12 @@ private:
         return colours;
     }
 
-    // Whether every ink reads on every colour at least as well as on the light page, or at
+    // Whether every ink reads on every colour at least as well as on the default page, or at
     // 4.5:1 where that is less.
     bool readable(const QList<QColor> &page) const
     {
         return std::all_of(m_inks.begin(), m_inks.end(), [&](QColor ink) {
-            const double wanted = std::min(4.5, contrast(ink, QColor(kLightPage)));
+            const double wanted = std::min(4.5, contrast(ink, QColor(kDefaultPage)));
             return std::all_of(page.begin(), page.end(), [&](QColor c) { return contrast(ink, c) >= wanted; });
         });
     }
