@@ -1,5 +1,8 @@
 #include "Captions.h"
 
+#include "Places.h"
+#include "XDesktop.h"
+
 #include <cmath>
 
 Caption captionFromDrawing(const QString &text, const QImage &drawn)
@@ -52,8 +55,10 @@ Found findCaption(const QImage &row, const Caption &caption)
     return best;
 }
 
-bool captionsWhole(const QImage &row, const QList<QList<Caption>> &drawings, QStringList *seen)
+QString captionsCut(const QList<QImage> &shown, const QList<QList<Caption>> &drawings)
 {
+    const QImage row = shown.value(0).copy(kTabRow);
+    QStringList seen;
     bool whole = true;
     int right = -1;
     for (const QList<Caption> &drawn : drawings) {
@@ -64,11 +69,15 @@ bool captionsWhole(const QImage &row, const QList<QList<Caption>> &drawings, QSt
                 found = here;
         }
         const bool ok = found.whole > 0.9 && found.ends > 0.9 && found.box.left() > right;
-        *seen << QStringLiteral("\"%1\" at %2..%3: likeness %4, its ends %5%6")
-                     .arg(drawn.value(0).text).arg(found.box.left()).arg(found.box.right())
-                     .arg(found.whole, 0, 'f', 3).arg(found.ends, 0, 'f', 3).arg(ok ? "" : " <-");
+        seen << QStringLiteral("\"%1\" at %2..%3: likeness %4, its ends %5%6")
+                    .arg(drawn.value(0).text).arg(found.box.left()).arg(found.box.right())
+                    .arg(found.whole, 0, 'f', 3).arg(found.ends, 0, 'f', 3).arg(ok ? "" : " <-");
         whole = whole && ok;
         right = found.box.right();
     }
-    return whole;
+    qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
+    if (whole)
+        return {};
+    keepForTheLog(shown);
+    return seen.join('\n');
 }

@@ -27,7 +27,9 @@ struct Found {
 };
 Found findCaption(const QImage &row, const Caption &caption);
 
-// Whether a tab row shows every caption whole, each right of the one before; `drawings` holds
-// for each caption, in the row's order, the drawings to look for (the best one counts).
-// `seen` gets a line a caption: where it was found and how alike.
-bool captionsWhole(const QImage &row, const QList<QList<Caption>> &drawings, QStringList *seen);
+// What is wrong with the help window's tab row as the first of `shown` (helpPages()) has it:
+// nothing (empty) when it shows every caption whole, each right of the one before; otherwise
+// where each caption was found and how alike, a line a caption, and what the test saw is kept
+// for the log. `drawings` holds for each caption, in the row's order, the drawings to look for
+// (the best one counts). The figures go to the log either way.
+QString captionsCut(const QList<QImage> &shown, const QList<QList<Caption>> &drawings);

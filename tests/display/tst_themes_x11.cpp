@@ -155,12 +155,8 @@ void TestThemesX11::tabsStandWholeInTheirRow()
         for (double shift = 0; shift < 1; shift += 0.125)
             drawings.last() << drawnCaption(tabs->tabText(i), tabs->font(), theme.style, shift);
     }
-    QStringList seen;
-    const bool whole = captionsWhole(shown[0].copy(kTabRow), drawings, &seen);
-    qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
-    if (!whole)
-        keepForTheLog(shown);
-    QVERIFY2(whole, qPrintable(seen.join('\n')));
+    const QString cut = captionsCut(shown, drawings);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 QTEST_MAIN(TestThemesX11)

@@ -417,12 +417,8 @@ void TestWine::helpTabsStandWholeInTheirRow()
     // The focus mark around the current tab's caption would stand in the way.
     const QList<QImage> shown = helpPages(program, 1, true);
     QCOMPARE(shown.size(), 1);
-    QStringList seen;
-    const bool whole = captionsWhole(shown[0].copy(kTabRow), drawings, &seen);
-    qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
-    if (!whole)
-        keepForTheLog(shown);
-    QVERIFY2(whole, qPrintable(seen.join('\n')));
+    const QString cut = captionsCut(shown, drawings);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 // uiacheck (tests/windows) asks UI Automation for the main window's element, as a Windows
