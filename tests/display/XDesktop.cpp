@@ -2,8 +2,8 @@
 
 #include "Places.h"
 
-#include <QDeadlineTimer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -636,4 +636,38 @@ void reportScene(const QString &label)
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("failures/%1.png").arg(name));
     const bool saved = QDir().mkpath(QFileInfo(path).path()) && screenshot().save(path);
     qInfo("scene: screenshot %s%s", qPrintable(path), saved ? "" : " could not be saved");
+}
+
+QList<QImage> helpPages(Program &program, int pages, bool away)
+{
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    if (!help)
+        return {};
+    mouseTo({0, 0});
+    if (away)
+        xtool("xdotool", {"windowactivate", QString::number(program.main())});
+    const QRect client(QPoint(), geometry(help).size());
+    QList<QImage> shown;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)  // the tab row has the focus
+            xtool("xdotool", {"key", "ctrl+Tab"});
+        QImage now = grab(help, client), last;
+        for (QDeadlineTimer deadline(20000); !deadline.hasExpired() && (last != now || (page > 0 && now == shown.last()));) {
+            QTest::qWait(400);
+            last = std::exchange(now, grab(help, client));
+        }
+        shown << now;
+    }
+    return shown;
+}
+
+void keepForTheLog(const QList<QImage> &shots)
+{
+    const QString test = QString::fromUtf8(QTest::currentTestFunction()) + '_' + QString::fromUtf8(QTest::currentDataTag());
+    for (int i = 0; i < shots.size(); ++i) {
+        const QString file = QStringLiteral("%1_%2.png").arg(test).arg(i + 1).replace(QRegularExpression("\\W+"), "_");
+        shots[i].save(file);
+        qInfo("what it saw: %s", qPrintable(QDir::current().filePath(file)));
+    }
 }

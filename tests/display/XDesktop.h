@@ -135,3 +135,13 @@ bool above(qulonglong upper, qulonglong lower);
 // log (ZELVIKA_X_LOG names it), and a screenshot saved as failures/LABEL.png under the working
 // folder, its path said. Each part has a deadline: a server that does not answer is said.
 void reportScene(const QString &label);
+
+// The help window's first `pages` pages, opened by the main window's help button, each once
+// it is drawn and holds still (Ctrl+Tab turns to the next), nothing hovered; with `away`, the
+// main window is made active first, so that no keyboard focus is marked. None when the help
+// window does not show.
+QList<QImage> helpPages(Program &program, int pages, bool away = false);
+
+// Saves what a failing test saw into the folder it runs in, named after the test and its row,
+// and says where in the log.
+void keepForTheLog(const QList<QImage> &shots);

@@ -7,7 +7,6 @@
 #include <QTest>
 
 namespace {
-const QPoint kPage(4, 28);                   // the help window's page area, client-relative
 const QPoint kAboutIcon = kPage + QPoint(8, 14);
 const QPoint kBarePage = kPage + QPoint(4, 30);  // left of the icon, nothing drawn there
 const QPoint kAboutTab(25, 12);

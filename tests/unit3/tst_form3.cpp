@@ -1,3 +1,4 @@
+#include "../common/Contrast.h"
 #include "Fonts.h"
 #include "TextLabel.h"
 #include "Unit3.h"
@@ -9,6 +10,8 @@
 #include <QTest>
 
 namespace {
+const QRect kPageArea(4, 28, 329, 201);  // within the window, under the tab row
+
 QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // The darkest grey level of the label's drawn pixels: its colour where a stroke covers them fully.
@@ -51,6 +54,8 @@ private slots:
     void selectionShowsOnlyWithFocus();
     void escapeHides_data();
     void escapeHides();
+    void labelsReadInEveryColourScheme_data();
+    void labelsReadInEveryColourScheme();
 
 private:
     template <typename T = QWidget>
@@ -376,6 +381,67 @@ void TestForm3::escapeHides()
     QTest::keyClick(m_form->focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_form->isVisible());
     QCOMPARE(guide()->toPlainText(), text);
+}
+
+// A desktop's colour scheme: its window, text-box and button colours with their texts', as a
+// platform theme hands them to the program (Windows' own from its system colours).
+QPalette scheme(QRgb window, QRgb windowText, QRgb base, QRgb text)
+{
+    const QColor face = QColor::fromRgb(window);
+    return QPalette(QColor::fromRgb(windowText), face, face.lighter(), face.darker(), face.darker(120),
+                    QColor::fromRgb(text), QColor::fromRgb(windowText), QColor::fromRgb(base), face);
+}
+
+void TestForm3::labelsReadInEveryColourScheme_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("keepsItsPage");  // the scheme's own page reads well already
+    QTest::newRow("default") << QPalette() << true;
+    QTest::newRow("white, high contrast") << scheme(qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)) << true;
+    QTest::newRow("classic grey") << scheme(qRgb(212, 208, 200), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0)) << false;
+    QTest::newRow("dark") << scheme(qRgb(32, 32, 32), qRgb(255, 255, 255), qRgb(25, 25, 25), qRgb(255, 255, 255)) << false;
+    QTest::newRow("black, high contrast") << scheme(qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 0)) << false;
+}
+
+// Every label of the about and credits pages, in its own colour, reads at least as well as on
+// the default page, or at 4.5:1 (WCAG's floor for text) where the default shows less; a
+// scheme whose own page reads that well keeps it.
+void TestForm3::labelsReadInEveryColourScheme()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, keepsItsPage);
+    // What the labels read at on the default page, and the page a plain tab widget shows in
+    // this scheme.
+    const auto figures = [this] {
+        QHash<QString, double> figures;
+        for (ui::TextLabel *label : m_form->findChildren<ui::TextLabel *>()) {
+            pages()->setCurrentWidget(label->parentWidget());
+            const QImage shown = m_form->grab().toImage();
+            figures.insert(label->objectName(), inkContrast(shown, QRect(label->mapTo(m_form, QPoint()), label->size())));
+        }
+        return figures;
+    };
+    const QHash<QString, double> onDefault = figures();
+    QTabWidget plain;
+    plain.setPalette(palette);
+    plain.addTab(new QWidget, QStringLiteral("x"));
+    plain.resize(337, 233);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    const QRgb itsPage = plain.grab().toImage().pixel(160, 120);
+
+    m_form->setPalette(palette);
+    const QHash<QString, double> seen = figures();
+    QStringList unreadable;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        const double wanted = std::min(4.5, onDefault.value(it.key()));
+        if (it.value() < wanted - 0.01)
+            unreadable << QStringLiteral("%1: %2:1, wanted %3:1").arg(it.key()).arg(it.value(), 0, 'f', 2).arg(wanted, 0, 'f', 2);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+    pages()->setCurrentIndex(0);
+    const QRgb page = m_form->grab().toImage().pixel(kPageArea.topLeft() + QPoint(4, 30));
+    QCOMPARE(page == itsPage, keepsItsPage);
 }
 
 QTEST_MAIN(TestForm3)

@@ -2,7 +2,9 @@
 // that one, in the Wine session of winesession.sh: where it shows, its shape, its windows,
 // its exit status, its faces; its pictures beside the Linux build's at the same state; and
 // its installer, silent, then the uninstaller, also beside a running copy and over an earlier
-// version.
+// version; the help window's tab row and labels under a dark and a high-contrast scheme.
+#include "Captions.h"
+#include "HelpLabels.h"
 #include "Main.h"
 #include "PowderCatalogue.h"
 #include "Picture.h"
@@ -15,6 +17,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,13 +25,15 @@
 namespace {
 const QString kWindowsExe = QStringLiteral(WINDOWS_BUILD "/stage/zelvika.exe");
 
-// Wine in the session's prefix (the environment comes from ctest, as winesession.sh says).
+// Wine in the session's prefix (its environment comes from the session, through with-display.sh).
 const QStringList kWine = {QStringLiteral("wine")};
 
-// Runs a Windows program to its end under Wine; its exit status, or -1.
-int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr)
+// Runs a Windows program to its end under Wine, in `folder` where one is named; its exit
+// status, or -1.
+int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr, const QString &folder = {})
 {
     TestProcess process;
+    process.setWorkingDirectory(folder);
     process.start(kWine.first(), kWine.mid(1) + args);
     if (!process.waitForFinished(timeoutMs))
         return -1;
@@ -126,6 +131,56 @@ QRect ink(const QImage &image, const QRect &part)
     return box;
 }
 
+// A folder that holds the program's files as the stage has them and, beside them, one of the
+// test helpers built with it, which then runs with the program's DLLs and plug-ins.
+bool besideTheProgram(const QTemporaryDir &folder, const QString &helper)
+{
+    const QDir stage(QStringLiteral(WINDOWS_BUILD "/stage"));
+    for (const QString &entry : stage.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QFile::link(stage.filePath(entry), folder.filePath(entry)))
+            return false;
+    }
+    return QFile::link(QStringLiteral(WINDOWS_BUILD "/") + helper, folder.filePath(helper));
+}
+
+// Values of the current user's registry, each a string: key, name, value.
+struct Setting {
+    QString key, name, value;
+};
+
+// Registry values set in the session's prefix for as long as this lives; then those they had
+// before, or none where they had none.
+class Settings
+{
+public:
+    explicit Settings(const QList<Setting> &settings)
+    {
+        for (const Setting &setting : settings) {
+            QByteArray said;
+            runWine({"reg", "query", setting.key, "/v", setting.name}, 30000, &said);
+            const QRegularExpressionMatch before =
+                QRegularExpression(QStringLiteral("REG_SZ\\s+([^\\r\\n]*)")).match(QString::fromLocal8Bit(said));
+            m_before.append({setting.key, setting.name, before.hasMatch() ? before.captured(1) : QString()});
+            m_set = runWine({"reg", "add", setting.key, "/v", setting.name, "/t", "REG_SZ", "/d", setting.value, "/f"}, 30000) == 0
+                && m_set;
+        }
+    }
+    ~Settings()
+    {
+        for (const Setting &setting : m_before) {
+            if (setting.value.isNull())
+                runWine({"reg", "delete", setting.key, "/v", setting.name, "/f"}, 30000);
+            else
+                runWine({"reg", "add", setting.key, "/v", setting.name, "/t", "REG_SZ", "/d", setting.value, "/f"}, 30000);
+        }
+    }
+    bool set() const { return m_set; }
+
+private:
+    QList<Setting> m_before;
+    bool m_set = true;
+};
+
 // What the program shows in a state reached from start by `steps` (clicks on the main
 // window), grabbed from the window titled `title`.
 QImage shown(Program &program, const QList<QPoint> &steps, const QString &title)
@@ -158,6 +213,9 @@ private slots:
     void helpStepsBackWhileAnotherProgramIsActive();
     void closeButtonEndsWithStatusZero();
     void labelsAreDrawnInTahoma();
+    void helpReadsUnderEveryColourScheme_data();
+    void helpReadsUnderEveryColourScheme();
+    void helpTabsStandWholeInTheirRow();
     void screenReadersFindItThroughUiAutomation();
     void installsStartsFromTheMenuAndUninstalls();
     void minimisesAndComesBackAsAWhole();
@@ -330,15 +388,82 @@ void TestWine::closeButtonEndsWithStatusZero()
 void TestWine::labelsAreDrawnInTahoma()
 {
     QTemporaryDir beside;
-    QVERIFY(beside.isValid());
-    const QDir stage(QStringLiteral(WINDOWS_BUILD "/stage"));
-    for (const QString &entry : stage.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        QVERIFY(QFile::link(stage.filePath(entry), beside.filePath(entry)));
-    QVERIFY(QFile::link(QStringLiteral(WINDOWS_BUILD "/fontcheck.exe"), beside.filePath("fontcheck.exe")));
+    QVERIFY(beside.isValid() && besideTheProgram(beside, QStringLiteral("fontcheck.exe")));
     QByteArray said;
     const int status = runWine({beside.filePath("fontcheck.exe")}, 60000, &said);
     QVERIFY2(status == 0, said.constData());
     QVERIFY2(said.count("Tahoma -> Tahoma") > 100, said.constData());
+}
+
+void TestWine::helpReadsUnderEveryColourScheme_data()
+{
+    QTest::addColumn<QList<Setting>>("scheme");
+    // The system colours, and no visual style: Windows drops it for a high-contrast scheme,
+    // and a style's own bitmaps would draw over the colours.
+    const auto scheme = [](const char *face, const char *text, const char *window, const char *light, const char *shadow) {
+        const QString colours = QStringLiteral(R"(HKCU\Control Panel\Colors)");
+        QList<Setting> settings = {{R"(HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager)", "ThemeActive", "0"}};
+        for (auto [name, value] : {std::pair{"ButtonFace", face}, {"ButtonText", text}, {"Window", window}, {"WindowText", text},
+                                   {"ButtonHilight", light}, {"ButtonLight", light}, {"ButtonShadow", shadow},
+                                   {"ButtonDkShadow", shadow}, {"Menu", face}, {"MenuText", text}})
+            settings.append({colours, name, value});
+        return settings;
+    };
+    QTest::newRow("dark") << scheme("32 32 32", "255 255 255", "25 25 25", "64 64 64", "16 16 16");
+    QTest::newRow("black, high contrast") << scheme("0 0 0", "255 255 255", "0 0 0", "255 255 255", "128 128 128");
+}
+
+// Under a dark colour scheme, which makes Windows' pages dark, every label of the help window
+// reads at least as well as under the prefix's own colours, or at 4.5:1 (WCAG's floor for
+// text) where those show less.
+void TestWine::helpReadsUnderEveryColourScheme()
+{
+    QFETCH(const QList<Setting>, scheme);
+    QHash<QString, double> onDefault;
+    {
+        Program program(kWine, Program::Await::Settled, kWindowsExe);
+        QVERIFY(program.main());
+        onDefault = labelContrasts(helpPages(program, 2));
+    }
+    QVERIFY(onDefault.size() > 20);
+    const Settings set(scheme);
+    QVERIFY(set.set());
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    const QList<QImage> shown = helpPages(program, 2);
+    QCOMPARE(shown.size(), 2);
+    // The scheme is in effect: the tab row, which follows it, is dark.
+    const QRgb row = commonest(shown[0], kTabRow);
+    double least = 0;
+    const QStringList unreadable = readWorse(labelContrasts(shown), onDefault, &least);
+    qInfo("the least readable label at %.2f of what it needs", least);
+    if (contrast(row, qRgb(0, 0, 0)) >= 4.5 || !unreadable.isEmpty())
+        keepForTheLog(shown);
+    QVERIFY2(contrast(row, qRgb(0, 0, 0)) < 4.5, qPrintable(QString::number(row, 16)));
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+}
+
+// Each caption of the help window's tab row shows whole, in the row's order: none is cut,
+// scrolled away or covered by scroll arrows. tabcaptions (tests/windows) draws the captions as
+// the program's style and font engine draw them, on tabs with room to spare.
+void TestWine::helpTabsStandWholeInTheirRow()
+{
+    QTemporaryDir beside;
+    QVERIFY(beside.isValid() && besideTheProgram(beside, QStringLiteral("tabcaptions.exe")));
+    QCOMPARE(runWine({beside.filePath("tabcaptions.exe")}, 60000, nullptr, beside.path()), 0);
+    QList<QList<Caption>> drawings;
+    for (int i = 1; i <= 3; ++i) {
+        const QImage drawn(beside.filePath(QStringLiteral("caption%1.png").arg(i)));
+        QVERIFY(!drawn.isNull());
+        drawings.append({captionFromDrawing(QStringLiteral("tab %1").arg(i), drawn.convertToFormat(QImage::Format_ARGB32))});
+    }
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    // The focus mark around the current tab's caption would stand in the way.
+    const QList<QImage> shown = helpPages(program, 1, true);
+    QCOMPARE(shown.size(), 1);
+    const QString cut = captionsCut(shown, drawings);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 // uiacheck (tests/windows) asks UI Automation for the main window's element, as a Windows

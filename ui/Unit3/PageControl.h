@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QProxyStyle>
+#include <QColor>
+#include <QList>
+#include <QTabWidget>
 
-// The desktop's own style, but with the tab row and page area of the help window's page
-// control: tabs 18 px high with narrow side margins, so that the three fit in one row, and a
-// page area inset from the control's edges by `pageMargins`.
-class PageControlStyle : public QProxyStyle
+// The help window's page control: a tab widget that keeps the window's fixed layout under the
+// desktop's own style. Its tabs are 18 px high and all stand whole in one row, their captions
+// never cut: where the style's margins around the captions would overflow the row, they
+// shrink. Its page area lies inset from the control's edges by `pageMargins`, and the texts
+// drawn on the pages, in the colours `inks`, stay readable whatever page the desktop's
+// theme draws.
+class PageControl : public QTabWidget
 {
 public:
-    explicit PageControlStyle(QMargins pageMargins);
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override;
-    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
-                           const QWidget *widget) const override;
-    QRect subElementRect(SubElement element, const QStyleOption *option,
-                         const QWidget *widget) const override;
-
-private:
-    QMargins m_pageMargins;
+    PageControl(QWidget *parent, QMargins pageMargins, const QList<QColor> &inks);
 };

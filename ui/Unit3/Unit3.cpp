@@ -7,8 +7,6 @@
 
 #include <QPlainTextEdit>
 #include <QShortcut>
-#include <QTabBar>
-#include <QTabWidget>
 
 namespace {
 constexpr QSize kClientSize(337, 233);
@@ -29,6 +27,19 @@ void setUpGuide(QPlainTextEdit *guide)
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
     guide->setPalette(palette);
 }
+// The colours of the texts drawn straight on the pages.
+QList<QColor> inks()
+{
+    QList<QColor> inks;
+    for (const form3::Page &page : form3::pages()) {
+        for (const ui::ControlSpec &row : page.controls) {
+            const bool onPage = row.kind == ui::Kind::Label || row.kind == ui::Kind::Link || row.kind == ui::Kind::Rule;
+            if (onPage && !inks.contains(QColor(row.color)))
+                inks << QColor(row.color);
+        }
+    }
+    return inks;
+}
 }  // namespace
 
 TForm3::TForm3()
@@ -46,12 +57,8 @@ TForm3::TForm3()
 
 void TForm3::buildPages()
 {
-    auto *pageControl = new QTabWidget(this);
+    auto *pageControl = new PageControl(this, kPageMargins, inks());
     pageControl->setObjectName(QStringLiteral("PageControl1"));
-    auto *style = new PageControlStyle(kPageMargins);
-    style->setParent(pageControl);
-    pageControl->setStyle(style);
-    pageControl->tabBar()->setStyle(style);
     pageControl->setGeometry(rect());
     ui::Built built;
     for (const form3::Page &page : form3::pages())
