@@ -664,10 +664,11 @@ QList<QImage> helpPages(Program &program, int pages, bool away)
 
 void keepForTheLog(const QList<QImage> &shots)
 {
-    const QString test = QString::fromUtf8(QTest::currentTestFunction()) + '_' + QString::fromUtf8(QTest::currentDataTag());
+    QString name = QString::fromUtf8(QTest::currentTestFunction()) + QLatin1Char('-') + QString::fromUtf8(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
     for (int i = 0; i < shots.size(); ++i) {
-        const QString file = QStringLiteral("%1_%2.png").arg(test).arg(i + 1).replace(QRegularExpression("\\W+"), "_");
-        shots[i].save(file);
-        qInfo("what it saw: %s", qPrintable(QDir::current().filePath(file)));
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("failures/%1-%2.png").arg(name).arg(i + 1));
+        const bool saved = QDir().mkpath(QFileInfo(path).path()) && shots[i].save(path);
+        qInfo("what it saw: %s%s", qPrintable(path), saved ? "" : " could not be saved");
     }
 }

@@ -142,6 +142,6 @@ void reportScene(const QString &label);
 // window does not show.
 QList<QImage> helpPages(Program &program, int pages, bool away = false);
 
-// Saves what a failing test saw into the folder it runs in, named after the test and its row,
-// and says where in the log.
+// Saves what a failing test saw as failures/TEST-ROW-N.png under the folder it runs in, beside
+// reportScene()'s screenshots, and says where in the log.
 void keepForTheLog(const QList<QImage> &shots);
