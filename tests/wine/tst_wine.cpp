@@ -181,6 +181,29 @@ private:
     bool m_set = true;
 };
 
+// Windows' system colours set as the Control Panel sets a colour scheme (syscolors, in
+// tests/windows, each NAME=R,G,B), for as long as this lives; then those they replaced.
+class SystemColours
+{
+public:
+    explicit SystemColours(const QStringList &colours)
+    {
+        QByteArray replaced;
+        m_set = runWine(QStringList{QStringLiteral(WINDOWS_BUILD "/syscolors.exe")} + colours, 30000, &replaced) == 0;
+        m_before = QString::fromLatin1(replaced).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    }
+    ~SystemColours()
+    {
+        if (!m_before.isEmpty())
+            runWine(QStringList{QStringLiteral(WINDOWS_BUILD "/syscolors.exe")} + m_before, 30000);
+    }
+    bool set() const { return m_set; }
+
+private:
+    QStringList m_before;
+    bool m_set = false;
+};
+
 // What the program shows in a state reached from start by `steps` (clicks on the main
 // window), grabbed from the window titled `title`.
 QImage shown(Program &program, const QList<QPoint> &steps, const QString &title)
@@ -397,20 +420,17 @@ void TestWine::labelsAreDrawnInTahoma()
 
 void TestWine::helpReadsUnderEveryColourScheme_data()
 {
-    QTest::addColumn<QList<Setting>>("scheme");
-    // The system colours, and no visual style: Windows drops it for a high-contrast scheme,
-    // and a style's own bitmaps would draw over the colours.
+    QTest::addColumn<QStringList>("colours");  // syscolors' NAME=R,G,B
     const auto scheme = [](const char *face, const char *text, const char *window, const char *light, const char *shadow) {
-        const QString colours = QStringLiteral(R"(HKCU\Control Panel\Colors)");
-        QList<Setting> settings = {{R"(HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager)", "ThemeActive", "0"}};
+        QStringList colours;
         for (auto [name, value] : {std::pair{"ButtonFace", face}, {"ButtonText", text}, {"Window", window}, {"WindowText", text},
                                    {"ButtonHilight", light}, {"ButtonLight", light}, {"ButtonShadow", shadow},
                                    {"ButtonDkShadow", shadow}, {"Menu", face}, {"MenuText", text}})
-            settings.append({colours, name, value});
-        return settings;
+            colours << QStringLiteral("%1=%2").arg(QLatin1String(name), QLatin1String(value));
+        return colours;
     };
-    QTest::newRow("dark") << scheme("32 32 32", "255 255 255", "25 25 25", "64 64 64", "16 16 16");
-    QTest::newRow("black, high contrast") << scheme("0 0 0", "255 255 255", "0 0 0", "255 255 255", "128 128 128");
+    QTest::newRow("dark") << scheme("32,32,32", "255,255,255", "25,25,25", "64,64,64", "16,16,16");
+    QTest::newRow("black, high contrast") << scheme("0,0,0", "255,255,255", "0,0,0", "255,255,255", "128,128,128");
 }
 
 // Under a dark colour scheme, which makes Windows' pages dark, every label of the help window
@@ -418,7 +438,7 @@ void TestWine::helpReadsUnderEveryColourScheme_data()
 // text) where those show less.
 void TestWine::helpReadsUnderEveryColourScheme()
 {
-    QFETCH(const QList<Setting>, scheme);
+    QFETCH(const QStringList, colours);
     QHash<QString, double> onDefault;
     {
         Program program(kWine, Program::Await::Settled, kWindowsExe);
@@ -426,8 +446,12 @@ void TestWine::helpReadsUnderEveryColourScheme()
         onDefault = labelContrasts(helpPages(program, 2));
     }
     QVERIFY(onDefault.size() > 20);
-    const Settings set(scheme);
-    QVERIFY(set.set());
+    // No visual style, as Windows has none under a high-contrast scheme: its bitmaps would draw
+    // over the colours. Each program reads this at its start.
+    const Settings noStyle({{R"(HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager)", "ThemeActive", "0"}});
+    QVERIFY(noStyle.set());
+    const SystemColours scheme(colours);
+    QVERIFY(scheme.set());
     Program program(kWine, Program::Await::Settled, kWindowsExe);
     QVERIFY(program.main());
     const QList<QImage> shown = helpPages(program, 2);
