@@ -29,7 +29,7 @@ const QString kWindowsExe = QStringLiteral(WINDOWS_BUILD "/stage/zelvika.exe");
 const QStringList kWine = {QStringLiteral("wine")};
 
 // Runs a Windows program to its end under Wine, in `folder` where one is named; its exit
-// status, or -1.
+// status, or -1. `output` gets what it printed, and on a failure its errors too.
 int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr, const QString &folder = {})
 {
     TestProcess process;
@@ -37,9 +37,15 @@ int runWine(const QStringList &args, int timeoutMs, QByteArray *output = nullptr
     process.start(kWine.first(), kWine.mid(1) + args);
     if (!process.waitForFinished(timeoutMs))
         return -1;
-    if (output)
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (output) {
         *output = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        // Why it failed, for the test to say.
+        QFile errors(process.errorLog());
+        if (status != 0 && errors.open(QIODevice::ReadOnly))
+            *output += errors.readAll();
+    }
+    return status;
 }
 
 // The silent installer's and uninstaller's status when a running copy stopped them.
@@ -143,6 +149,14 @@ bool besideTheProgram(const QTemporaryDir &folder, const QString &helper)
     return QFile::link(QStringLiteral(WINDOWS_BUILD "/") + helper, folder.filePath(helper));
 }
 
+// A Wine command that did not end well, as a failing test says it.
+QString wineFailure(const QStringList &command, int status, const QByteArray &said)
+{
+    return QStringLiteral("wine %1 ended with %2: %3")
+        .arg(command.join(QLatin1Char(' ')), status < 0 ? QStringLiteral("no status in time") : QString::number(status),
+             QString::fromLocal8Bit(said.trimmed()));
+}
+
 // Values of the current user's registry, each a string: key, name, value.
 struct Setting {
     QString key, name, value;
@@ -161,8 +175,10 @@ public:
             const QRegularExpressionMatch before =
                 QRegularExpression(QStringLiteral("REG_SZ\\s+([^\\r\\n]*)")).match(QString::fromLocal8Bit(said));
             m_before.append({setting.key, setting.name, before.hasMatch() ? before.captured(1) : QString()});
-            m_set = runWine({"reg", "add", setting.key, "/v", setting.name, "/t", "REG_SZ", "/d", setting.value, "/f"}, 30000) == 0
-                && m_set;
+            const QStringList add = {"reg", "add", setting.key, "/v", setting.name, "/t", "REG_SZ", "/d", setting.value, "/f"};
+            const int status = runWine(add, 30000, &said);
+            if (status != 0 && m_failure.isEmpty())
+                m_failure = wineFailure(add, status, said);
         }
     }
     ~Settings()
@@ -174,11 +190,12 @@ public:
                 runWine({"reg", "add", setting.key, "/v", setting.name, "/t", "REG_SZ", "/d", setting.value, "/f"}, 30000);
         }
     }
-    bool set() const { return m_set; }
+    // What went wrong in setting them, or empty.
+    QString failure() const { return m_failure; }
 
 private:
     QList<Setting> m_before;
-    bool m_set = true;
+    QString m_failure;
 };
 
 // Windows' system colours set as the Control Panel sets a colour scheme (syscolors, in
@@ -188,8 +205,11 @@ class SystemColours
 public:
     explicit SystemColours(const QStringList &colours)
     {
+        const QStringList set = QStringList{QStringLiteral(WINDOWS_BUILD "/syscolors.exe")} + colours;
         QByteArray replaced;
-        m_set = runWine(QStringList{QStringLiteral(WINDOWS_BUILD "/syscolors.exe")} + colours, 30000, &replaced) == 0;
+        const int status = runWine(set, 30000, &replaced);
+        if (status != 0)
+            m_failure = wineFailure(set, status, replaced);
         m_before = QString::fromLatin1(replaced).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     }
     ~SystemColours()
@@ -197,11 +217,12 @@ public:
         if (!m_before.isEmpty())
             runWine(QStringList{QStringLiteral(WINDOWS_BUILD "/syscolors.exe")} + m_before, 30000);
     }
-    bool set() const { return m_set; }
+    // What went wrong in setting them, or empty.
+    QString failure() const { return m_failure; }
 
 private:
     QStringList m_before;
-    bool m_set = false;
+    QString m_failure;
 };
 
 // What the program shows in a state reached from start by `steps` (clicks on the main
@@ -449,9 +470,9 @@ void TestWine::helpReadsUnderEveryColourScheme()
     // No visual style, as Windows has none under a high-contrast scheme: its bitmaps would draw
     // over the colours. Each program reads this at its start.
     const Settings noStyle({{R"(HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager)", "ThemeActive", "0"}});
-    QVERIFY(noStyle.set());
+    QVERIFY2(noStyle.failure().isEmpty(), qPrintable(noStyle.failure()));
     const SystemColours scheme(colours);
-    QVERIFY(scheme.set());
+    QVERIFY2(scheme.failure().isEmpty(), qPrintable(scheme.failure()));
     Program program(kWine, Program::Await::Settled, kWindowsExe);
     QVERIFY(program.main());
     const QList<QImage> shown = helpPages(program, 2);

@@ -31,6 +31,8 @@ EOF
     use_wine_environment
     # A server of the session's own, in the foreground so its process id is kept; it stays
     # until stop (-p): each test's program then starts without making Wine's services anew.
+    # It works in the prefix's folder, which must be there before it starts.
+    mkdir -p "$WINEPREFIX"
     wineserver -f -p >"$state/wineserver.log" 2>&1 &
     echo $! >"$state/wineserver.pid"
     wineboot -i >"$state/wineboot.log" 2>&1 || { cat "$state/wineboot.log" >&2; exit 1; }
