@@ -6,6 +6,6 @@ option(ZELVIKA_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UBSan" O
 
 if(ZELVIKA_SANITIZE)
   set(sanitizers -fsanitize=address,undefined)
-  add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${sanitizers};-fno-sanitize-recover=all;-fno-omit-frame-pointer>")
   add_link_options(${sanitizers})
 endif()
