@@ -649,8 +649,9 @@ void TestWine::shownWindowComesToTheFront()
     QTRY_VERIFY(above(list, program.main()));
     QCOMPARE(geometry(list), where);
     if (windowManagerName() == QLatin1String("Openbox"))
-        QEXPECT_FAIL("", "under Wine with openbox the list comes to the front but is not made active; "
-                         "under xfwm4 it is, and the Linux build is under both: cause not found yet", Continue);
+        QEXPECT_FAIL("", "Wine 8.0's X11 driver never asks the window manager to activate a window (its "
+                         "winex11 has no _NET_ACTIVE_WINDOW); xfwm4 activates a window that comes to the front "
+                         "of its own accord, openbox does not", Continue);
     QVERIFY(QTest::qWaitFor([&] { return activeWindow() == list; }, 5000));
 }
 
