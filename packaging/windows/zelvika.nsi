@@ -42,15 +42,22 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2004 ${PRODUCT}. Все прав
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
-!define MUI_WELCOMEPAGE_TEXT "Мастер установит программу «${PRODUCT}» на ваш компьютер.$\r$\n$\r$\n$_CLICK"
+; The pages' own texts, with the quotation marks of Russian typography throughout (NSIS's
+; click prompts have straight ones), and titles of three lines, which the name's genitive
+; needs.
+!define MUI_WELCOMEPAGE_TITLE_3LINES
+!define MUI_WELCOMEPAGE_TEXT "Мастер установит программу «${PRODUCT}» на ваш компьютер.$\r$\n$\r$\nНажмите кнопку «Далее», чтобы продолжить."
 !insertmacro MUI_PAGE_WELCOME
-!define MUI_DIRECTORYPAGE_TEXT_TOP "Программа «${PRODUCT}» будет установлена в указанную папку. Чтобы выбрать другую папку, нажмите кнопку «Обзор». $_CLICK"
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Программа «${PRODUCT}» будет установлена в указанную папку. Чтобы выбрать другую папку, нажмите кнопку «Обзор». Нажмите кнопку «Установить», чтобы установить программу."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE_3LINES
+!define MUI_FINISHPAGE_TEXT "Установка программы «${PRODUCT}» выполнена.$\r$\n$\r$\nНажмите кнопку «Готово», чтобы выйти из программы установки."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zelvika.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "&Запустить программу «${PRODUCT}»"
 !insertmacro MUI_PAGE_FINISH
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа «${PRODUCT}» будет удалена с вашего компьютера. $_CLICK"
+!define MUI_PAGE_HEADER_SUBTEXT "Удаление программы «${PRODUCT}» с вашего компьютера."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа «${PRODUCT}» будет удалена с вашего компьютера. Нажмите кнопку «Удалить», чтобы удалить программу."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
