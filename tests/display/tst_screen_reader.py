@@ -1,20 +1,17 @@
 #!/usr/bin/python3
 """The program as a screen reader finds and works it: through Debian's AT-SPI client
-(pyatspi, the library the Orca screen reader is built on), on an X server, a window manager
-and a session bus of the test's own, with the accessibility bus started on demand as on a
-desktop. Every process started here, the buses' services included, shares one process group
-that is ended however the test ends.
+(pyatspi, the library the Orca screen reader is built on), in an X session of its own
+(xsession.sh: an X server, a window manager and a session bus, whose address the test is
+given), with the accessibility bus started on demand as on a desktop. The session's stop ends
+the buses' services; the program ends however the test ends.
 
-    tst_screen_reader.py PROGRAM XREPORT WM_READY
+    with-display.sh STATE tst_screen_reader.py PROGRAM XREPORT
 
 XREPORT says what the X server shows when a check fails: window tree, grabs, screenshot.
-WM_READY ends once the window manager takes windows in.
 """
-import os
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
@@ -289,19 +286,6 @@ def test_close_buttons(app, program):
     check(program.wait(timeout=WAIT) == 0, 'the program did not end cleanly')
 
 
-def start_x(log, wm_ready):
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24',
-                             '-nolisten', 'tcp'], pass_fds=(write,), stderr=log)
-    os.environ['ZELVIKA_X_LOG'] = log.name  # where the server lists its grabs for XREPORT
-    os.close(write)
-    with os.fdopen(read) as display:
-        os.environ['DISPLAY'] = ':' + display.readline().strip()
-    openbox = subprocess.Popen(['openbox'], stderr=subprocess.DEVNULL)
-    check(subprocess.run([wm_ready], check=False).returncode == 0, 'openbox does not take windows in')
-    return [xvfb, openbox]
-
-
 def turn_screen_reader_on():
     """What Orca does when it starts: the toolkit's bridge then exposes the program."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -311,14 +295,22 @@ def turn_screen_reader_on():
                   None, Gio.DBusCallFlags.NONE, WAIT * 1000, None)
 
 
-def inside_session(program_path, report_path, wm_ready):
-    server_log = tempfile.NamedTemporaryFile(prefix='xvfb-', suffix='.log')
-    started = start_x(server_log, wm_ready)
+class OutOfTime(Exception):
+    pass
+
+
+def out_of_time(*_):
+    raise OutOfTime(f'not done within {WHOLE_RUN} s')
+
+
+def main(program_path, report_path):
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(WHOLE_RUN)
+    program = None
     test = None
     try:
         turn_screen_reader_on()
         program = subprocess.Popen([program_path])
-        started.append(program)
         app = wait_for(f'application "{APP}" on the accessibility bus', find_app)
         # In this order: the keys while the main window is as it started; the roles once the
         # presses have opened all three windows.
@@ -331,35 +323,18 @@ def inside_session(program_path, report_path, wm_ready):
         test_close_buttons(app, program)
         print('PASS test_close_buttons')
         return 0
-    except (Failure, GLib.Error, subprocess.SubprocessError) as failure:
+    except (Failure, OutOfTime, GLib.Error, subprocess.SubprocessError) as failure:
+        signal.alarm(0)
         print('FAIL', failure, file=sys.stderr)
         label = 'tst_screen_reader-' + (test.__name__ if test else 'start')
         subprocess.run([report_path, label], timeout=WAIT * 4, check=False)
         return 1
     finally:
-        for process in reversed(started):
-            process.terminate()
-            process.wait()
-
-
-def main():
-    if sys.argv[1] == '--inside':
-        return inside_session(*sys.argv[2:5])
-    session = subprocess.Popen(['dbus-run-session', '--', sys.executable, __file__, '--inside',
-                                *sys.argv[1:4]], start_new_session=True)
-    try:
-        return session.wait(timeout=WHOLE_RUN)
-    except subprocess.TimeoutExpired:
-        print('FAIL: out of time', file=sys.stderr)
-        return 1
-    finally:
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(session.pid, sig)
-            except ProcessLookupError:
-                break
-            time.sleep(0.5)
+        signal.alarm(0)
+        if program:
+            program.kill()
+            program.wait()
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(*sys.argv[1:3]))
