@@ -3,8 +3,8 @@
 # real window manager and a plain desktop colour that shows through the main window's
 # cut-out pixels.
 #   xsession.sh start STATE_DIR WINDOW_MANAGER WM_READY   |   xsession.sh stop STATE_DIR
-# WINDOW_MANAGER is openbox, metacity, xfwm4 or icewm; WM_READY a command that ends with status 0
-# once the window manager takes windows in.
+# WINDOW_MANAGER is openbox, metacity, xfwm4 or icewm, or none (bench/run's bare server); WM_READY
+# a command that ends with status 0 once the window manager takes windows in.
 set -eu
 state=$2
 
@@ -60,9 +60,10 @@ start)
     metacity) daemon wm metacity --sm-disable ;;
     xfwm4) daemon wm xfwm4 --compositor=off --sm-client-disable ;;
     icewm) daemon wm icewm ;;
+    none) ;;
     *) echo "unknown window manager $wm" >&2; exit 2 ;;
     esac
-    "$4" || { echo "$wm does not take windows in:" >&2; cat "$state/wm.log" >&2; exit 1; }
+    [ "$wm" = none ] || "$4" || { echo "$wm does not take windows in:" >&2; cat "$state/wm.log" >&2; exit 1; }
     xsetroot -solid '#2a6f4e'
     ;;
 stop)
