@@ -118,4 +118,7 @@ void offerMinimise(QWidget *window)
     window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
 }
 
+// Windows cuts the shape out of the window: nothing is left to see through.
+void showCutOutThrough(QWidget *) {}
+
 }  // namespace app

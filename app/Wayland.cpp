@@ -1,8 +1,14 @@
 #include "Wayland.h"
 
+#include <QGuiApplication>
 #include <wayland-client.h>
 
 namespace wayland {
+
+bool native()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QString unreachable()
 {
