@@ -1,12 +1,22 @@
-// The request of Desktop.h that only a Wayland compositor's own surfaces need (Wayland.h);
-// on X11 it asks nothing.
+// The requests of Desktop.h that only a Wayland compositor's own surfaces need (Wayland.h);
+// on X11 they ask nothing.
 #include "Desktop.h"
 
 #include "Wayland.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace app {
+
+void attachToMainWindow(QWidget *window, QWidget *main)
+{
+    if (!wayland::native())
+        return;
+    window->winId();  // the native window, with its QWindow
+    main->winId();
+    window->windowHandle()->setTransientParent(main->windowHandle());
+}
 
 void showCutOutThrough(QWidget *window)
 {

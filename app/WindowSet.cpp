@@ -65,6 +65,8 @@ void WindowSet::complete()
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
     showCutOutThrough(&m_later->Form2);
+    attachToMainWindow(&m_later->Form2, &Form1);
+    attachToMainWindow(&m_later->Form3, &Form1);
     askFrameExtents(&m_later->Form3);
     m_frameAnswered = QDeadlineTimer(kFrameAnswerMs);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
