@@ -14,8 +14,8 @@ namespace app {
 // program shows up once, under its main window. Call before the window is first shown.
 void keepOffTaskbar(QWidget *window);
 
-// Each request below has one implementation per window system: DesktopX11.cpp for X11,
-// DesktopWindows.cpp for Windows.
+// Each request below has one implementation per window system: DesktopX11.cpp for X11
+// (DesktopWayland.cpp for the two that only Wayland needs), DesktopWindows.cpp for Windows.
 
 // Asks the window manager for the frame it will put around `window` once it is mapped, so
 // that a framed window can be placed by its outer size; the answer comes as a property of
@@ -55,6 +55,17 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
 // the rest of the drag when handed it; Windows refuses no place, but moves a window onto a
 // monitor of another scale itself, and the drag goes on from there.
 UnaskedPlace unaskedDragPlace();
+
+// Where the compositor alone places and stacks windows (Wayland), makes `window` a child of
+// the program's main window: kept above it, with no taskbar entry of its own. Elsewhere the
+// program does that itself (keepOffTaskbar, setKeptAbove) and asks nothing here. Call before
+// the window is first shown.
+void attachToMainWindow(QWidget *window, QWidget *main);
+
+// Where a window's shape only limits where it takes presses (Wayland), makes the skinned
+// `window` see-through, so that the skin's cut-out pixels, drawn transparent there, show what
+// lies beneath. Elsewhere the shape cuts them out. Call before the window is first shown.
+void showCutOutThrough(QWidget *window);
 
 // Lets the taskbar minimise the frameless main window and show its window menu. Call before
 // the window is first shown. Windows minimises only a window with a minimise box, and has a

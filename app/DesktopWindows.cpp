@@ -118,4 +118,10 @@ void offerMinimise(QWidget *window)
     window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
 }
 
+// Windows stacks an owned window above its owner itself (keepOffTaskbar).
+void attachToMainWindow(QWidget *, QWidget *) {}
+
+// Windows cuts the shape out of the window: nothing is left to see through.
+void showCutOutThrough(QWidget *) {}
+
 }  // namespace app

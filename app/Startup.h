@@ -2,7 +2,7 @@
 
 // What the process settles before the application object exists: which platform it runs on,
 // whether that one can start, and what it tells other programs. One implementation per
-// window system: StartupX11.cpp, StartupWindows.cpp.
+// window system: StartupX11.cpp (with Wayland.cpp for Wayland sessions), StartupWindows.cpp.
 #include <QString>
 #include <memory>
 
@@ -14,9 +14,10 @@ namespace app {
 // manager replaces a running program's files safely.
 void announceRunning();
 
-// Prefer the X11 platform (XWayland on Wayland desktops): the program places and moves its
-// windows itself, which Wayland does not allow. A platform the user chose is respected.
-void preferX11();
+// Prefers the X11 platform (XWayland on Wayland desktops): the program places and moves its
+// windows itself, which Wayland does not allow. A Wayland session without XWayland gets
+// Wayland itself, where the compositor does those. A platform the user chose is respected.
+void choosePlatform();
 
 // Where no session bus runs, keeps libdbus (loaded by Qt for accessibility and the desktop's
 // settings) from starting one through dbus-launch: that one writes under ~/.dbus and stays
@@ -24,8 +25,8 @@ void preferX11();
 // application object exists.
 void startNoSessionBus();
 
-// Whether the X11 platform chosen for this run has a display to open; ask before the
-// application object exists, as Qt would abort with a core dump instead. The probe's
+// Whether the X11 or Wayland platform chosen for this run has a display to open; ask before
+// the application object exists, as Qt would abort with a core dump instead. The X11 probe's
 // connection stays open while it lives: a bare X server resets, or with -terminate ends,
 // when its only client leaves, and Qt's own connection would come too late.
 class DisplayProbe

@@ -12,8 +12,8 @@ void announceRunning()
     CreateMutexW(nullptr, FALSE, L"Global\\Zelvika.Running");
 }
 
-// Qt's windows platform is the only one: nothing to prefer.
-void preferX11() {}
+// Qt's windows platform is the only one: nothing to choose.
+void choosePlatform() {}
 
 // Qt for Windows is built without D-Bus.
 void startNoSessionBus() {}

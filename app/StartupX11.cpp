@@ -1,5 +1,7 @@
-// The start-up of Startup.h on X11.
+// The start-up of Startup.h on X11, and on a Wayland session without it (Wayland.h).
 #include "Startup.h"
+
+#include "Wayland.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,10 +12,14 @@ namespace app {
 // The package manager replaces a running program's files safely: nobody needs to know.
 void announceRunning() {}
 
-void preferX11()
+void choosePlatform()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
 void startNoSessionBus()
@@ -38,9 +44,11 @@ struct DisplayProbe::Connection {
 DisplayProbe::DisplayProbe()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const bool x11 = platform == QLatin1String("xcb")
-        || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (!x11)
+    if (platform == QLatin1String("wayland")) {
+        m_missing = wayland::unreachable();
+        return;
+    }
+    if (platform != QLatin1String("xcb") && !platform.isEmpty())
         return;
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {

@@ -31,6 +31,7 @@ WindowSet::WindowSet()
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
     Form1.setUnaskedDragPlace(unaskedDragPlace());
     offerMinimise(&Form1);
+    showCutOutThrough(&Form1);
     Form1.installEventFilter(this);
     m_firstInput.arm([this] { complete(); });
 }
@@ -63,6 +64,9 @@ void WindowSet::complete()
     // Before any native window exists: the help window's first one must get its hints too.
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
+    showCutOutThrough(&m_later->Form2);
+    attachToMainWindow(&m_later->Form2, &Form1);
+    attachToMainWindow(&m_later->Form3, &Form1);
     askFrameExtents(&m_later->Form3);
     m_frameAnswered = QDeadlineTimer(kFrameAnswerMs);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));

@@ -10,7 +10,7 @@
 int main(int argc, char *argv[])
 {
     app::announceRunning();
-    app::preferX11();
+    app::choosePlatform();
     app::startNoSessionBus();
     const app::DisplayProbe display;
     if (!display.missing().isEmpty()) {

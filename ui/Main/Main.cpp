@@ -53,7 +53,7 @@ QList<QWidget *> TForm1::buildFrame()
     m_background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
     m_background->setObjectName(QStringLiteral("Image2"));
     connect(m_background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
-    ui::applySkinShape(this);
+    ui::applySkinShape(this, m_background);
 
     const ui::Built built = ui::buildControls(this, form1::frame(), Qt::black);
     auto *helpButton = built.get<ui::Picture>("Image25");

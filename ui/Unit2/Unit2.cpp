@@ -78,7 +78,7 @@ TForm2::TForm2()
 QList<QWidget *> TForm2::buildFixed()
 {
     const ui::Built built = ui::buildControls(this, form2::fixedControls(), Qt::black);
-    ui::applySkinShape(this);
+    ui::applySkinShape(this, built.get<ui::Picture>("Image4"));
     auto *closeButton = built.get<ui::Picture>("Image40");
     auto *helpButton = built.get<ui::Picture>("Image56");
     connect(closeButton, &ui::Picture::clicked, this, &QWidget::close);

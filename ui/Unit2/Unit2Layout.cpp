@@ -79,7 +79,7 @@ constexpr GridEntry kGrid[] = {
 // The title is centred in its box; the names of the metals and finishing powders are right-aligned
 // on x, their right edge.
 constexpr ControlSpec kFixed[] = {
-    {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp"},
+    {.kind = Kind::Picture, .name = "Image4", .x = 0, .y = 0, .picture = "skin/skin.bmp"},  // skin
     {.kind = Kind::Picture, .name = "Image56", .x = 16, .y = 8, .picture = "skin/help.jpg", .accessibleName = "Помощь"},  // helpButton
     {.kind = Kind::Picture, .name = "Image40", .x = 415, .y = 8, .picture = "skin/close.bmp", .tooltip = "Закрыть"},  // closeButton
     {.kind = Kind::Label, .name = "Label1", .x = 133, .y = 25, .width = 175, .align = Align::Centre, .font = {13, true}, .color = kSilver, .text = "~СПИСОК ИНГРИДИЕНТОВ~"},

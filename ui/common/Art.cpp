@@ -6,6 +6,7 @@
 #include <QPixmapCache>
 #include <QResource>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -119,17 +120,32 @@ QPixmap withoutKeyFringe(const QPixmap &picture)
     return result;
 }
 
+QPixmap withKeyTransparent(const QPixmap &picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::replace(row, row + image.width(), kSkinKey, QRgb(0));
+    }
+    QPixmap result = QPixmap::fromImage(std::move(image));
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
+}
 }  // namespace
 
-QPixmap art(const QString &file, bool forScaling, int iconSide)
+QPixmap art(const QString &file, KeyPixels key, int iconSide)
 {
     // QPixmapCache lives and dies with the application, unlike a static of our own.
-    const QString key = resource(file) + QLatin1Char('#') + QString::number(iconSide)
-        + (forScaling ? QStringLiteral("#scaled") : QString());
+    const QString cacheKey = resource(file) + QLatin1Char('#') + QString::number(iconSide) + QLatin1Char('#')
+        + QString::number(int(key));
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = forScaling ? withoutKeyFringe(art(file, false, iconSide)) : decode(file, iconSide);
-        QPixmapCache::insert(key, pixmap);
+    if (!QPixmapCache::find(cacheKey, &pixmap)) {
+        switch (key) {
+        case KeyPixels::Stored: pixmap = decode(file, iconSide); break;
+        case KeyPixels::Bled: pixmap = withoutKeyFringe(art(file, KeyPixels::Stored, iconSide)); break;
+        case KeyPixels::Transparent: pixmap = withKeyTransparent(art(file, KeyPixels::Stored, iconSide)); break;
+        }
+        QPixmapCache::insert(cacheKey, pixmap);
     }
     return pixmap;
 }

@@ -10,11 +10,19 @@ namespace ui {
 // The skins' colour key: pixels of exactly this colour are cut out of a skinned window.
 constexpr QRgb kSkinKey = qRgb(0, 255, 255);
 
-// The picture stored under :/art/<file>, decoded once and shared by every window. For a
-// scaled display, `forScaling` gives it with each aqua pixel next to a kept one painted in
-// that neighbour's colour: smoothing would otherwise blend aqua into the kept edge pixels,
-// which stay on screen as a fringe. An icon file is taken at `iconSide`.
-QPixmap art(const QString &file, bool forScaling = false, int iconSide = 0);
+// What a picture's pixels of the colour key become.
+enum class KeyPixels {
+    Stored,       // left aqua, for the window's shape to cut out
+    // For a scaled display: each aqua pixel next to a kept one painted in that neighbour's
+    // colour. Smoothing would otherwise blend aqua into the kept edge pixels, which stay on
+    // screen as a fringe.
+    Bled,
+    Transparent,  // for a see-through window, whose shape cuts nothing out
+};
+
+// The picture stored under :/art/<file>, decoded once and shared by every window, its aqua
+// pixels made what `key` says. An icon file is taken at `iconSide`.
+QPixmap art(const QString &file, KeyPixels key = KeyPixels::Stored, int iconSide = 0);
 
 // A stored bitmap's or JPEG's width and height, read from its header without decoding it.
 QSize artSize(const QString &file);

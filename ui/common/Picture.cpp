@@ -20,10 +20,14 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool scaled = !qFuzzyCompare(painter.device()->devicePixelRatio(), 1.0);
-    if (m_pixmap.isNull() || scaled != m_scaled) {
-        m_pixmap = art(m_file, scaled, m_iconSide);
-        m_scaled = scaled;
+    const bool seeThrough = m_skin && window()->testAttribute(Qt::WA_TranslucentBackground);
+    const KeyPixels key = seeThrough ? KeyPixels::Transparent : scaled ? KeyPixels::Bled : KeyPixels::Stored;
+    if (m_pixmap.isNull() || key != m_key) {
+        m_pixmap = art(m_file, key, m_iconSide);
+        m_key = key;
     }
+    if (seeThrough)  // the cut-out replaces what lies beneath, as the shape would cut it
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Only a scaled display resizes the picture; there it is smoothed rather than blocky.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_pixmap);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Art.h"
+
 #include <QMetaMethod>
 #include <QPixmap>
 #include <QWidget>
@@ -21,6 +23,10 @@ public:
     // Whether a click does anything: then a screen reader offers the picture as a button.
     bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 
+    // The picture is its window's skin (Skin.h): on a see-through window it is drawn with its
+    // aqua pixels transparent, through whatever the window drew beneath.
+    void setSkin() { m_skin = true; }
+
 signals:
     void clicked();
 
@@ -34,7 +40,8 @@ private:
     QString m_file;
     int m_iconSide;
     QPixmap m_pixmap;        // decoded at the first paint
-    bool m_scaled = false;   // whether m_pixmap was made for a scaled display
+    KeyPixels m_key = KeyPixels::Stored;  // what m_pixmap's aqua pixels were made
+    bool m_skin = false;
     bool m_leftPressed = false;
 };
 

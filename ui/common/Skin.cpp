@@ -1,5 +1,6 @@
 #include "Skin.h"
 #include "Art.h"
+#include "Picture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -31,8 +32,9 @@ QRegion keptRegion(const QImage &skin)
 }
 }  // namespace
 
-void applySkinShape(QWidget *window)
+void applySkinShape(QWidget *window, Picture *skin)
 {
+    skin->setSkin();
     // Made once: both skinned windows share it, and the skin never changes.
     static const QRegion shape = keptRegion(art(QStringLiteral("skin/skin.bmp")).toImage().convertToFormat(QImage::Format_RGB32));
     window->setMask(shape);
