@@ -33,10 +33,12 @@ private:
 // ended within 30 s is said, with what its process was doing then, and ended.
 QString xtool(const QString &program, const QStringList &args);
 
-// The whole screen as the user sees it, read from the X server named by DISPLAY.
+// The whole screen as the user sees it, read from the X server named by DISPLAY. Under
+// XWayland, which keeps no picture of the screen, the shown windows each drawn in their place
+// over black: without the desktop and the title bars the compositor draws itself.
 QImage screenshot();
 
-// One pixel of the screen, read from the X server named by DISPLAY.
+// One pixel of the screen, read as screenshot() reads it.
 QRgb screenPixel(QPoint at);
 
 // Whether a window manager manages the display named by DISPLAY: it has announced itself,
@@ -115,7 +117,8 @@ bool pointerFree();
 // Waits until the window has the keyboard focus, so that keys typed next reach it.
 bool awaitFocus(qulonglong window);
 
-// A part of a window as the screen shows it: now, and once it shows something other than
+// A part of a window as the screen shows it (under XWayland, the window's own picture, as the
+// screen shows it where nothing covers it): now, and once it shows something other than
 // `before` and holds still.
 QImage grab(qulonglong window, const QRect &part);
 QImage awaitChange(qulonglong window, const QRect &part, const QImage &before);
