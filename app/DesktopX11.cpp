@@ -21,8 +21,15 @@ void askFrameExtents(QWidget *window)
 
 QMargins frameExtents(QWidget *window, int timeoutMs)
 {
-    if (!x11::connection())
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
         return {};
+    // The answer comes on a connection of its own: what Qt has asked of the window, such as
+    // mapping it, must reach the server first.
+    xcb_flush(connection);
+    // None comes from a window manager that does not say it tells frames: no waiting for it.
+    if (!x11::wmSupports(connection, x11::atom(connection, "_NET_FRAME_EXTENTS")))
+        timeoutMs = 0;
     const auto lrtb = x11::awaitProperty(static_cast<xcb_window_t>(window->winId()), "_NET_FRAME_EXTENTS", timeoutMs);
     if (lrtb.size() == 4)
         return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));

@@ -252,9 +252,13 @@ void TestMainWindowX11::helpButtonShowsHelpCentred()
     QVERIFY(help);
     const QRect main = geometry(program.main());
     QTRY_VERIFY(!frameExtents(help).isNull());
-    const QRect outer = frameGeometry(help);
-    QCOMPARE(outer.topLeft(), QPoint(main.x() + (main.width() - outer.width()) / 2,
-                                     main.y() + (main.height() - outer.height()) / 2));
+    // A window manager that tells the frame only as it takes the window in (KWin) has the
+    // program move the window then: its place is awaited.
+    const auto centred = [&] {
+        const QSize outer = frameGeometry(help).size();
+        return QPoint(main.x() + (main.width() - outer.width()) / 2, main.y() + (main.height() - outer.height()) / 2);
+    };
+    QTRY_COMPARE(frameGeometry(help).topLeft(), centred());
 }
 
 void TestMainWindowX11::oneTaskbarEntry()

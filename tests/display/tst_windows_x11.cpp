@@ -182,9 +182,12 @@ void TestWindowsX11::helpFromTheListIsCentredOnTheMainWindowAndAbove()
     QVERIFY(help);
     QVERIFY(program.window(kListTitle, 0));  // the list stays shown
     const QRect main = geometry(program.main());
-    const QRect outer = geometry(help).marginsAdded(frameExtents(help));
-    QCOMPARE(outer.topLeft(), QPoint(main.x() + (main.width() - outer.width()) / 2,
-                                     main.y() + (main.height() - outer.height()) / 2));
+    QTRY_VERIFY(!frameExtents(help).isNull());
+    // A window manager that tells the frame only as it takes the window in (KWin) has the
+    // program move the window then: its place is awaited.
+    const auto outer = [&] { return geometry(help).marginsAdded(frameExtents(help)); };
+    QTRY_COMPARE(outer().topLeft(), QPoint(main.x() + (main.width() - outer().width()) / 2,
+                                           main.y() + (main.height() - outer().height()) / 2));
     QTRY_VERIFY(above(help, list) && above(help, program.main()));
     // The main window comes to the front (the list covers it whole, so not by a click);
     // the help stays above.
