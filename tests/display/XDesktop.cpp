@@ -665,6 +665,30 @@ QString windowManagerName()
     return x.ok() ? windowManagerName(x) : QStringLiteral("no-wm");
 }
 
+bool xwayland()
+{
+    const XConnection x;
+    return x.ok() && x.rootless();
+}
+
+void endWindowManagersMove(qulonglong window)
+{
+    const XConnection x;
+    if (!x.ok())
+        return;
+    constexpr uint32_t kCancel = 11, kFromUserTool = 2;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = x.atom("_NET_WM_MOVERESIZE");
+    message.data.data32[2] = kCancel;
+    message.data.data32[4] = kFromUserTool;
+    xcb_send_event(x.get(), false, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    x.sync();
+}
+
 void reportScene(const QString &label)
 {
     const XConnection x;

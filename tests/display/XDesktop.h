@@ -130,6 +130,16 @@ void giveTimeToReact();
 // What the window manager on the display calls itself (_NET_WM_NAME), or "no-wm".
 QString windowManagerName();
 
+// Whether the X server named by DISPLAY is a Wayland compositor's XWayland. Debian 12's hands
+// the tests' XTEST input to X clients alone: the compositor's own pointer, which its title
+// bars and its own moves of a window follow, never moves.
+bool xwayland();
+
+// Ends the move the window manager makes of `window` by the user's pointer, as letting go of
+// the button would (_NET_WM_MOVERESIZE_CANCEL): under XWayland that is the compositor's
+// pointer, whose button the tests' XTEST input never lets go of.
+void endWindowManagersMove(qulonglong window);
+
 // Whether `upper` lies above `lower` on the screen.
 bool above(qulonglong upper, qulonglong lower);
 

@@ -265,6 +265,9 @@ void TestWindowsX11::helpComesBackWhereItWas_data()
 void TestWindowsX11::helpComesBackWhereItWas()
 {
     QFETCH(Away, away);
+    if (away == Away::CloseBox && xwayland())
+        QSKIP("on XWayland the compositor's title bar takes input from its own pointer alone, which the test's "
+              "XTEST clicks do not reach (the window manager's close is the next row)");
     Program program;
     clickAt(program.main(), kHelpButton);
     const qulonglong help = program.window(kHelpTitle);
