@@ -167,11 +167,16 @@ void TestMainWindowX11::stillAnswersAfterTheWindowManagerTookOverADrag()
     QVERIFY(program.main());
     const QRect start = geometry(program.main());
     QVERIFY(dragBy(start.topLeft() + kBackground, {-600, -400}, 60, false));
-    if (xwayland())
+    if (xwayland()) {
+        // Not awaited: a failing QTRY_COMPARE waits three times as long to say when it would
+        // have held.
+        giveTimeToReact();
         QEXPECT_FAIL("", kCompositorsMoveUndriven, Continue);
-    QTRY_COMPARE(geometry(program.main()), start.translated(-600, -400));
-    if (xwayland())
+        QCOMPARE(geometry(program.main()), start.translated(-600, -400));
         endWindowManagersMove(program.main());  // the user's own release, which ends it
+    } else {
+        QTRY_COMPARE(geometry(program.main()), start.translated(-600, -400));
+    }
 
     const QRect before = geometry(program.main());
     QVERIFY(dragBy(before.topLeft() + kBackground, {500, 300}, 20, false));
