@@ -100,19 +100,21 @@ start)
     DISPLAY=:$(cat "$state/display")
     export DISPLAY
     if [ ! -f "$state/xvfb.pid" ]; then
-        # The compositor's X server logs to the compositor's log, and ends with it unless the
-        # compositor is killed outright: then stop ends it.
+        # The compositor's X server logs to the compositor's log.
         echo "export ZELVIKA_X_LOG='$state/wm.log'" >>"$state/environment"
         # shellcheck source=/dev/null
         . "$state/environment"
         await 30 xdpyinfo >/dev/null 2>&1 || { echo "$wm's X server does not answer:" >&2; cat "$state/wm.log" >&2; exit 1; }
-        ps -o pid= -o comm= --ppid "$(cat "$state/wm.pid")" | sed -n 's/^ *\([0-9]*\) Xwayland$/\1/p' >"$state/xwayland.pid"
     fi
     "$4" || { echo "$wm does not take windows in:" >&2; cat "$state/wm.log" >&2; exit 1; }
     # XWayland's root window is not on the screen: the compositor draws the desktop.
     [ ! -f "$state/xvfb.pid" ] || xsetroot -solid '#2a6f4e'
     ;;
 stop)
+    # A compositor's X server ends with it, unless the compositor has to be killed outright.
+    if [ -f "$state/wm.pid" ]; then
+        ps -o pid= -o comm= --ppid "$(cat "$state/wm.pid")" | sed -n 's/^ *\([0-9]*\) Xwayland$/\1/p' >"$state/xwayland.pid"
+    fi
     for p in wm xwayland dbus xvfb; do
         [ -f "$state/$p.pid" ] || continue
         pid=$(cat "$state/$p.pid")
