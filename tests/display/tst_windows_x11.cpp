@@ -16,6 +16,20 @@ void key(qulonglong window, const QString &keys)
     xtool("xdotool", {"key", "--delay", "30", keys});
 }
 
+QPoint frameCorner(qulonglong window)
+{
+    return geometry(window).marginsAdded(frameExtents(window)).topLeft();
+}
+
+// Where the help window's frame goes on its first showing: centred on the main window. A
+// window manager that tells the frame only as it takes the window in (KWin) has the program
+// move the window there a moment after it is mapped, so it is awaited.
+QPoint centredOnMain(qulonglong help, qulonglong main)
+{
+    const QRect outer = geometry(help).marginsAdded(frameExtents(help)), on = geometry(main);
+    return {on.x() + (on.width() - outer.width()) / 2, on.y() + (on.height() - outer.height()) / 2};
+}
+
 qulonglong activeWindow()
 {
     return xtool("xdotool", {"getactivewindow"}).toULongLong();
@@ -181,13 +195,8 @@ void TestWindowsX11::helpFromTheListIsCentredOnTheMainWindowAndAbove()
     const qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
     QVERIFY(program.window(kListTitle, 0));  // the list stays shown
-    const QRect main = geometry(program.main());
     QTRY_VERIFY(!frameExtents(help).isNull());
-    // A window manager that tells the frame only as it takes the window in (KWin) has the
-    // program move the window then: its place is awaited.
-    const auto outer = [&] { return geometry(help).marginsAdded(frameExtents(help)); };
-    QTRY_COMPARE(outer().topLeft(), QPoint(main.x() + (main.width() - outer().width()) / 2,
-                                           main.y() + (main.height() - outer().height()) / 2));
+    QTRY_COMPARE(frameCorner(help), centredOnMain(help, program.main()));
     QTRY_VERIFY(above(help, list) && above(help, program.main()));
     // The main window comes to the front (the list covers it whole, so not by a click);
     // the help stays above.
@@ -273,6 +282,7 @@ void TestWindowsX11::helpComesBackWhereItWas()
     const qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
     QTRY_VERIFY(!frameExtents(help).isNull());
+    QTRY_COMPARE(frameCorner(help), centredOnMain(help, program.main()));
     const QRect first = geometry(help);
     for (int showing = 2; showing <= 5; ++showing) {
         if (away == Away::ProgramMinimised) {
@@ -294,7 +304,9 @@ void TestWindowsX11::helpComesBackWhereItWas()
         }
         QCOMPARE(program.window(kHelpTitle), help);
         QTRY_VERIFY(!frameExtents(help).isNull());
-        QVERIFY2(geometry(help) == first, qPrintable(QStringLiteral("showing %1").arg(showing)));
+        const QRect now = geometry(help);
+        QVERIFY2(now == first, qPrintable(QStringLiteral("showing %1: the client area at %2,%3, first at %4,%5")
+                                              .arg(showing).arg(now.x()).arg(now.y()).arg(first.x()).arg(first.y())));
     }
 }
 
