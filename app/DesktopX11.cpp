@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace app {
 
@@ -117,6 +118,23 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
     constexpr uint32_t kMove = 8, kButton = 1, kFromApplication = 1;
     x11::askWindowManager(connection, id, moveResize,
                           {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
+}
+
+bool awaitLetGo(QWidget *window, int timeoutMs)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return false;
+    xcb_flush(connection);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    constexpr uint32_t withdrawn = 0;
+    const auto letGo = [](const std::vector<uint32_t> &state) { return state.empty() || state[0] == withdrawn; };
+    if (letGo(x11::property(connection, id, x11::atom(connection, "WM_STATE"))))
+        return false;
+    x11::awaitPropertyUntil(id, "WM_STATE", timeoutMs, letGo);
+    // A round trip: whatever the server said before it is on the program's connection.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return true;
 }
 
 UnaskedPlace unaskedDragPlace()

@@ -16,6 +16,8 @@ namespace {
 constexpr int kFrameAnswerMs = 250;
 // And how long, from its first mapping, one that tells it only as it takes the window in.
 constexpr int kFrameOnMappingMs = 500;
+// How long a busy window manager may take to let go of a hidden window.
+constexpr int kLetGoMs = 1000;
 }  // namespace
 
 struct WindowSet::Later {
@@ -160,11 +162,16 @@ void WindowSet::showAgain(QWidget *window)
 {
     if (window == &Form1)
         return;
-    // Where it was last seen. Some window managers (metacity) hand a hidden window back at its
-    // frame's corner, whatever its gravity says, and Qt would take that for its place: each
-    // showing would then put it higher by its title bar.
-    if (const auto at = m_hiddenAt.constFind(window); at != m_hiddenAt.cend() && *at != window->geometry().topLeft())
-        window->setGeometry(QRect(*at, window->size()));
+    // Where it was last seen. Some window managers (metacity, mutter) hand a hidden window back
+    // at its frame's corner, whatever its gravity says, and Qt would take that for its place:
+    // each showing would then put it higher by its title bar. A busy one does it late: Qt is
+    // to hear of it before the place is compared.
+    if (const auto at = m_hiddenAt.constFind(window); at != m_hiddenAt.cend()) {
+        if (awaitLetGo(window, kLetGoMs))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (*at != window->geometry().topLeft())
+            window->setGeometry(QRect(*at, window->size()));
+    }
     // The window manager forgets a window's states when it is hidden: ask again each time.
     keepOffTaskbar(window);
 }

@@ -689,6 +689,19 @@ void endWindowManagersMove(qulonglong window)
     x.sync();
 }
 
+PausedWindowManager::PausedWindowManager()
+{
+    const qint64 pid = qEnvironmentVariableIntValue("ZELVIKA_WM_PID");
+    if (pid > 0 && ::kill(pid_t(pid), SIGSTOP) == 0)
+        m_pid = pid;
+}
+
+PausedWindowManager::~PausedWindowManager()
+{
+    if (m_pid > 0)
+        ::kill(pid_t(m_pid), SIGCONT);
+}
+
 void reportScene(const QString &label)
 {
     const XConnection x;

@@ -140,6 +140,23 @@ bool xwayland();
 // pointer, whose button the tests' XTEST input never lets go of.
 void endWindowManagersMove(qulonglong window);
 
+// Holds the session's window manager still (SIGSTOP) while it lives, as a machine too busy to
+// run it would: what is asked of it waits until then. Its process is ZELVIKA_WM_PID, which
+// with-display.sh names.
+class PausedWindowManager
+{
+public:
+    PausedWindowManager();
+    ~PausedWindowManager();
+    PausedWindowManager(const PausedWindowManager &) = delete;
+    PausedWindowManager &operator=(const PausedWindowManager &) = delete;
+
+    bool held() const { return m_pid > 0; }
+
+private:
+    qint64 m_pid = 0;
+};
+
 // Whether `upper` lies above `lower` on the screen.
 bool above(qulonglong upper, qulonglong lower);
 

@@ -259,7 +259,7 @@ void TestWindowsX11::helpStepsBackWhileAnotherProgramIsActive()
     QTRY_VERIFY(above(help, other.main()));
 }
 
-enum class Away { CloseBox, WindowManagersClose, ProgramMinimised };
+enum class Away { CloseBox, WindowManagersClose, ProgramMinimised, EscapeWindowManagerBusy };
 
 void TestWindowsX11::helpComesBackWhereItWas_data()
 {
@@ -267,6 +267,8 @@ void TestWindowsX11::helpComesBackWhereItWas_data()
     QTest::newRow("close box") << Away::CloseBox;
     QTest::newRow("window manager's close") << Away::WindowManagersClose;
     QTest::newRow("program minimised") << Away::ProgramMinimised;
+    // Hidden and shown again before the window manager has let go of it.
+    QTest::newRow("Escape, the window manager busy") << Away::EscapeWindowManagerBusy;
 }
 
 // Its place is decided once, at its first showing: hidden and shown again, however often and
@@ -277,6 +279,9 @@ void TestWindowsX11::helpComesBackWhereItWas()
     if (away == Away::CloseBox && xwayland())
         QSKIP("on XWayland the compositor's title bar takes input from its own pointer alone, which the test's "
               "XTEST clicks do not reach (the window manager's close is the next row)");
+    if (away == Away::EscapeWindowManagerBusy && !xwayland())
+        QSKIP("on Xvfb these window managers take each click on a window first (to focus it): a paused one holds "
+              "the pointer, and the program sees the click only once the window manager has let go of the help");
     Program program;
     clickAt(program.main(), kHelpButton);
     const qulonglong help = program.window(kHelpTitle);
@@ -289,6 +294,16 @@ void TestWindowsX11::helpComesBackWhereItWas()
             xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
             QTRY_VERIFY(!program.window(kHelpTitle, 0));
             xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+        } else if (away == Away::EscapeWindowManagerBusy) {
+            QVERIFY(awaitFocus(help));
+            const PausedWindowManager busy;
+            QVERIFY(busy.held());
+            xtool("xdotool", {"key", "Escape"});
+            QTRY_VERIFY(!program.window(kHelpTitle, 0));
+            clickAt(program.main(), kHelpButton);
+            // The program shows it again now, and the window manager lets go of it a moment
+            // later: briefly, as a busy one does, not as one that hangs.
+            QTest::qWait(300);
         } else {
             if (away == Away::CloseBox) {
                 // Every window manager here puts it at the title bar's right end.
