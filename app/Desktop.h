@@ -67,6 +67,13 @@ void attachToMainWindow(QWidget *window, QWidget *main);
 // lies beneath. Elsewhere the shape cuts them out. Call before the window is first shown.
 void showCutOutThrough(QWidget *window);
 
+// Waits at most `timeoutMs` until the window manager has let go of a hidden window (ICCCM's
+// withdrawal): X11 window managers hand it back to the root at their frame's corner, and a
+// busy one does so well after the program hid it. Says whether it was still held: then what
+// the window manager did meanwhile has reached the program's connection, for Qt to take in.
+// Windows holds no hidden window.
+bool awaitLetGo(QWidget *window, int timeoutMs);
+
 // Lets the taskbar minimise the frameless main window and show its window menu. Call before
 // the window is first shown. Windows minimises only a window with a minimise box, and has a
 // window menu (the taskbar entry's, Alt+Space) only for one with a system menu; neither needs

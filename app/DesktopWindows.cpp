@@ -107,6 +107,12 @@ void askForCloseBoxOnly(QWidget *window)
 // Windows puts a window where the program asks and leaves the moving to it: nothing to hand.
 void handMoveToWindowManager(QWidget *, QPoint, QPoint) {}
 
+// Windows keeps a hidden window where it was.
+bool awaitLetGo(QWidget *, int)
+{
+    return false;
+}
+
 UnaskedPlace unaskedDragPlace()
 {
     return UnaskedPlace::KeepFollowing;

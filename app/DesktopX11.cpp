@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace app {
 
@@ -21,8 +22,15 @@ void askFrameExtents(QWidget *window)
 
 QMargins frameExtents(QWidget *window, int timeoutMs)
 {
-    if (!x11::connection())
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
         return {};
+    // The answer comes on a connection of its own: what Qt has asked of the window, such as
+    // mapping it, must reach the server first.
+    xcb_flush(connection);
+    // None comes from a window manager that does not say it tells frames: no waiting for it.
+    if (!x11::wmSupports(connection, x11::atom(connection, "_NET_FRAME_EXTENTS")))
+        timeoutMs = 0;
     const auto lrtb = x11::awaitProperty(static_cast<xcb_window_t>(window->winId()), "_NET_FRAME_EXTENTS", timeoutMs);
     if (lrtb.size() == 4)
         return QMargins(int(lrtb[0]), int(lrtb[2]), int(lrtb[1]), int(lrtb[3]));
@@ -110,6 +118,23 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
     constexpr uint32_t kMove = 8, kButton = 1, kFromApplication = 1;
     x11::askWindowManager(connection, id, moveResize,
                           {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
+}
+
+bool awaitLetGo(QWidget *window, int timeoutMs)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return false;
+    xcb_flush(connection);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    constexpr uint32_t withdrawn = 0;
+    const auto letGo = [](const std::vector<uint32_t> &state) { return state.empty() || state[0] == withdrawn; };
+    if (letGo(x11::property(connection, id, x11::atom(connection, "WM_STATE"))))
+        return false;
+    x11::awaitPropertyUntil(id, "WM_STATE", timeoutMs, letGo);
+    // A round trip: whatever the server said before it is on the program's connection.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return true;
 }
 
 UnaskedPlace unaskedDragPlace()

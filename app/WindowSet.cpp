@@ -14,6 +14,10 @@ namespace app {
 namespace {
 // How long the window manager may take to tell the help window's frame, from the start.
 constexpr int kFrameAnswerMs = 250;
+// And how long, from its first mapping, one that tells it only as it takes the window in.
+constexpr int kFrameOnMappingMs = 500;
+// How long a busy window manager may take to let go of a hidden window.
+constexpr int kLetGoMs = 1000;
 }  // namespace
 
 struct WindowSet::Later {
@@ -138,13 +142,16 @@ void WindowSet::followMainWindow(bool minimized)
 void WindowSet::show(QWidget *window)
 {
     if (!window->isVisible()) {
+        bool placedByFrame = true;
         if (!m_placed.contains(window)) {
-            placeFirstTime(window);
+            placedByFrame = placeFirstTime(window);
             m_placed.insert(window);
         }
         showAgain(window);
         applyMonitorRule(window);
         window->showNormal();
+        if (!placedByFrame)
+            placeOnceFramed(window);
     } else if (window->isMinimized()) {
         // Some window managers minimise a window that asks for no minimise button; without a
         // taskbar entry of its own, only this brings it back.
@@ -159,23 +166,51 @@ void WindowSet::showAgain(QWidget *window)
 {
     if (window == &Form1)
         return;
-    // Where it was last seen. Some window managers (metacity) hand a hidden window back at its
-    // frame's corner, whatever its gravity says, and Qt would take that for its place: each
-    // showing would then put it higher by its title bar.
-    if (const auto at = m_hiddenAt.constFind(window); at != m_hiddenAt.cend() && *at != window->geometry().topLeft())
-        window->setGeometry(QRect(*at, window->size()));
+    // Where it was last seen. Some window managers (metacity, mutter) hand a hidden window back
+    // at its frame's corner, whatever its gravity says, and Qt would take that for its place:
+    // each showing would then put it higher by its title bar. A busy one does it late: Qt is
+    // to hear of it before the place is compared.
+    if (const auto at = m_hiddenAt.constFind(window); at != m_hiddenAt.cend()) {
+        if (awaitLetGo(window, kLetGoMs))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (*at != window->geometry().topLeft())
+            window->setGeometry(QRect(*at, window->size()));
+    }
     // The window manager forgets a window's states when it is hidden: ask again each time.
     keepOffTaskbar(window);
 }
 
-void WindowSet::placeFirstTime(QWidget *window)
+// Whether the window went where its outer size belongs: false for a framed window whose
+// frame the window manager has not told in advance, which went by its client area instead.
+bool WindowSet::placeFirstTime(QWidget *window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint) {
+        centre(window, QMargins());
+        return true;
+    }
+    // Asked for at start; a window manager that has not answered by now hardly ever will.
+    const QMargins frame = frameExtents(window, int(m_frameAnswered.remainingTime()));
+    centre(window, frame);
+    return !frame.isNull();
+}
+
+// Some window managers tell no frame before they take the window in (KWin on Wayland does
+// not answer the request): the frame comes as the window is mapped, and the window moves to
+// its place before the program first paints it, so a compositor has nothing of it to show
+// at the other place.
+void WindowSet::placeOnceFramed(QWidget *window)
+{
+    const QMargins frame = frameExtents(window, kFrameOnMappingMs);
+    if (frame.isNull())
+        return;  // unframed after all, or too slow to wait for: it stays where it is
+    centre(window, frame);
+    applyMonitorRule(window);
+}
+
+void WindowSet::centre(QWidget *window, const QMargins &frame)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect area = window == &Form1 ? screen : Form1.frameGeometry();
-    // Asked for at start; a window manager that has not answered by now hardly ever will.
-    const QMargins frame = window->windowFlags() & Qt::FramelessWindowHint
-        ? QMargins()
-        : frameExtents(window, int(m_frameAnswered.remainingTime()));
     // Placed by its outer size, but given by its client area: before the first mapping Qt
     // does not know the frame, and would put the client where the frame should go.
     const QPoint outer = centredOn(area, window->size().grownBy(frame), screen.topLeft());

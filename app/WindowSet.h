@@ -45,7 +45,9 @@ private:
     bool closing(QWidget *window, QEvent *event);
     void followMainWindow(bool minimized);
     void keepHelpAbove();
-    void placeFirstTime(QWidget *window);
+    bool placeFirstTime(QWidget *window);
+    void placeOnceFramed(QWidget *window);
+    void centre(QWidget *window, const QMargins &frame);
     void showAgain(QWidget *window);
     void applyMonitorRule(QWidget *window);
 

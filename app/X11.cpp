@@ -65,32 +65,39 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_ato
 
 std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int timeoutMs)
 {
+    return awaitPropertyUntil(window, name, timeoutMs, [](const std::vector<uint32_t> &values) { return !values.empty(); });
+}
+
+std::vector<uint32_t> awaitPropertyUntil(xcb_window_t window, const char *name, int timeoutMs,
+                                         const std::function<bool(const std::vector<uint32_t> &)> &wanted)
+{
     // A connection of our own that sleeps in poll() until the answer comes: Qt's connection
     // hands its events to Qt's reader thread, so waiting on it means asking again and again.
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> own(xcb_connect(nullptr, nullptr),
                                                                            xcb_disconnect);
     if (xcb_connection_has_error(own.get()))
         return {};
-    const xcb_atom_t wanted = atom(own.get(), name);
+    const xcb_atom_t named = atom(own.get(), name);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
     // A reply after the mask is in place: an answer from here on cannot be missed.
-    if (auto values = property(own.get(), window, wanted); !values.empty() || timeoutMs <= 0)
+    auto values = property(own.get(), window, named);
+    if (wanted(values) || timeoutMs <= 0)
         return values;
     const QDeadlineTimer deadline(timeoutMs);
     pollfd fd = {xcb_get_file_descriptor(own.get()), POLLIN, 0};
     while (!deadline.hasExpired()) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(own.get())) {
-            const bool answered = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
-                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == wanted;
+            const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == named;
             std::free(event);
-            if (answered)
-                return property(own.get(), window, wanted);
+            if (changed && wanted(values = property(own.get(), window, named)))
+                return values;
         }
         if (poll(&fd, 1, int(deadline.remainingTime())) <= 0)
             break;
     }
-    return {};
+    return values;
 }
 
 }  // namespace x11

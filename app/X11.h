@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -24,6 +25,11 @@ std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window
 // The 32-bit values of the property `name` of `window`, waiting at most `timeoutMs` for it
 // to be set; empty when it was not.
 std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int timeoutMs);
+
+// The same, waiting until the values (empty for none) are `wanted`; the last ones read when
+// the time is up.
+std::vector<uint32_t> awaitPropertyUntil(xcb_window_t window, const char *name, int timeoutMs,
+                                         const std::function<bool(const std::vector<uint32_t> &)> &wanted);
 
 bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint);
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
@@ -98,6 +99,21 @@ public:
     bool ok() const { return !xcb_connection_has_error(m_connection); }
     xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root; }
 
+    // Whether the server runs rootless, as a Wayland compositor's XWayland does: its root
+    // window holds no picture of the screen, which the compositor makes of each window's own,
+    // and it refuses to give one. (The XWAYLAND extension, which would say so, is younger
+    // than Debian 12's XWayland.)
+    bool rootless() const
+    {
+        xcb_generic_error_t *error = nullptr;
+        auto *reply = xcb_get_image_reply(
+            m_connection, xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root(), 0, 0, 1, 1, ~0u), &error);
+        const bool refused = !reply;
+        std::free(reply);
+        std::free(error);
+        return refused;
+    }
+
     bool hasProperty(xcb_window_t window, const char *name) const
     {
         auto *reply = xcb_get_property_reply(
@@ -168,11 +184,11 @@ bool await(Condition condition, int timeoutMs, int intervalMs = 50)
 }  // namespace
 
 namespace {
-// A part of the root window as the server holds it (24-bit colour, 32 bits a pixel, as the
-// tests' servers run); a null image where the server does not give it.
-QImage rootImage(const XConnection &x, const QRect &part)
+// A part of a window as the server holds it (24-bit colour, 32 bits a pixel, as the tests'
+// servers run); a null image where the server does not give it.
+QImage windowImage(const XConnection &x, xcb_window_t window, const QRect &part)
 {
-    auto cookie = xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), int16_t(part.x()), int16_t(part.y()),
+    auto cookie = xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(part.x()), int16_t(part.y()),
                                 uint16_t(part.width()), uint16_t(part.height()), ~0u);
     xcb_get_image_reply_t *reply = xcb_get_image_reply(x.get(), cookie, nullptr);
     QImage image;
@@ -195,19 +211,62 @@ QSize rootSize(const XConnection &x)
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
     return {screen->width_in_pixels, screen->height_in_pixels};
 }
+
+QList<xcb_window_t> children(const XConnection &x, xcb_window_t window)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr);
+    if (!tree)
+        return {};
+    const xcb_window_t *first = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> found(first, first + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    return found;
+}
+
+bool viewable(const XConnection &x, xcb_window_t window)
+{
+    auto *attributes = xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), window), nullptr);
+    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return shown;
+}
+
+// The screen as XWayland's compositor shows it, but for its own drawing (the desktop, and
+// title bars it draws itself): each shown window drawn in the server's order over black.
+QImage composedScreen(const XConnection &x)
+{
+    QImage screen(rootSize(x), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter painter(&screen);
+    for (const xcb_window_t window : children(x, x.root())) {
+        auto *size = xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), window), nullptr);
+        const QRect where = size ? QRect(size->x, size->y, size->width, size->height) : QRect();
+        std::free(size);
+        // Only what lies on the screen can be read.
+        const QRect shown = where & screen.rect();
+        if (viewable(x, window) && !shown.isEmpty())
+            painter.drawImage(shown.topLeft(), windowImage(x, window, shown.translated(-where.topLeft())));
+    }
+    return screen;
+}
 }  // namespace
 
 QRgb screenPixel(QPoint at)
 {
     const XConnection x;
-    const QImage pixel = x.ok() ? rootImage(x, QRect(at, QSize(1, 1))) : QImage();
+    if (!x.ok())
+        return 0;
+    const QImage pixel = x.rootless() ? composedScreen(x).copy(QRect(at, QSize(1, 1)))
+                                      : windowImage(x, x.root(), QRect(at, QSize(1, 1)));
     return pixel.isNull() ? 0 : pixel.pixel(0, 0);
 }
 
 QImage screenshot()
 {
     const XConnection x;
-    return x.ok() ? rootImage(x, QRect(QPoint(), rootSize(x))) : QImage();
+    if (!x.ok())
+        return {};
+    return x.rootless() ? composedScreen(x) : windowImage(x, x.root(), QRect(QPoint(), rootSize(x)));
 }
 
 PromisingWindowManager::PromisingWindowManager(const QList<QByteArray> &hints) : m_connection(xcb_connect(nullptr, nullptr))
@@ -261,12 +320,13 @@ bool windowManagerReady(int timeoutMs)
 namespace {
 // Whether a point of the title banner shows the skin's colour there (near it, for a display
 // that scales and smooths the window).
-bool painted(const QRect &window)
+bool painted(qulonglong window)
 {
     static const QImage skin(QStringLiteral(SKIN_BMP));
     const QPoint probe(60, 4);
     const QRgb expected = skin.pixel(probe);
-    const QRgb seen = screenPixel(window.topLeft() + probe * window.width() / skin.width());
+    const QImage pixel = grab(window, QRect(probe * geometry(window).width() / skin.width(), QSize(1, 1)));
+    const QRgb seen = pixel.isNull() ? 0 : pixel.pixel(0, 0);
     return std::abs(qRed(seen) - qRed(expected)) + std::abs(qGreen(seen) - qGreen(expected))
         + std::abs(qBlue(seen) - qBlue(expected)) < 60;
 }
@@ -304,7 +364,7 @@ bool Program::started(Await until)
     m_main = window(kMainTitle, kStartMs);
     if (until == Await::Mapped)
         return m_main != 0;
-    return m_main && await([&] { return painted(geometry(m_main)); }, int(deadline.remainingTime()))
+    return m_main && await([&] { return painted(m_main); }, int(deadline.remainingTime()))
         && await([&] { return settled(m_main); }, int(deadline.remainingTime()));
 }
 
@@ -338,25 +398,6 @@ int Program::waitForExit(int timeoutMs)
 }
 
 namespace {
-QList<xcb_window_t> children(const XConnection &x, xcb_window_t window)
-{
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr);
-    if (!tree)
-        return {};
-    const xcb_window_t *first = xcb_query_tree_children(tree);
-    const QList<xcb_window_t> found(first, first + xcb_query_tree_children_length(tree));
-    std::free(tree);
-    return found;
-}
-
-bool viewable(const XConnection &x, xcb_window_t window)
-{
-    auto *attributes = xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), window), nullptr);
-    const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    return shown;
-}
-
 // The first viewable window at or below `window` that `matches`.
 template<typename Match>
 xcb_window_t findBelow(const XConnection &x, xcb_window_t window, const Match &matches)
@@ -504,7 +545,15 @@ bool awaitFocus(qulonglong window)
 
 QImage grab(qulonglong window, const QRect &part)
 {
-    return screenshot().copy(part.translated(geometry(window).topLeft()));
+    const XConnection x;
+    if (!x.ok())
+        return {};
+    // The window's own picture under XWayland, where nothing on the screen covers it.
+    if (x.rootless())
+        return windowImage(x, xcb_window_t(window), part);
+    const QRect onScreen = part.translated(geometry(window).topLeft());
+    return QRect(QPoint(), rootSize(x)).contains(onScreen) ? windowImage(x, x.root(), onScreen)
+                                                         : screenshot().copy(onScreen);
 }
 
 QImage awaitChange(qulonglong window, const QRect &part, const QImage &before)
@@ -614,6 +663,43 @@ QString windowManagerName()
 {
     const XConnection x;
     return x.ok() ? windowManagerName(x) : QStringLiteral("no-wm");
+}
+
+bool xwayland()
+{
+    const XConnection x;
+    return x.ok() && x.rootless();
+}
+
+void endWindowManagersMove(qulonglong window)
+{
+    const XConnection x;
+    if (!x.ok())
+        return;
+    constexpr uint32_t kCancel = 11, kFromUserTool = 2;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = x.atom("_NET_WM_MOVERESIZE");
+    message.data.data32[2] = kCancel;
+    message.data.data32[4] = kFromUserTool;
+    xcb_send_event(x.get(), false, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    x.sync();
+}
+
+PausedWindowManager::PausedWindowManager()
+{
+    const qint64 pid = qEnvironmentVariableIntValue("ZELVIKA_WM_PID");
+    if (pid > 0 && ::kill(pid_t(pid), SIGSTOP) == 0)
+        m_pid = pid;
+}
+
+PausedWindowManager::~PausedWindowManager()
+{
+    if (m_pid > 0)
+        ::kill(pid_t(m_pid), SIGCONT);
 }
 
 void reportScene(const QString &label)

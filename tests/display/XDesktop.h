@@ -33,10 +33,12 @@ private:
 // ended within 30 s is said, with what its process was doing then, and ended.
 QString xtool(const QString &program, const QStringList &args);
 
-// The whole screen as the user sees it, read from the X server named by DISPLAY.
+// The whole screen as the user sees it, read from the X server named by DISPLAY. Under
+// XWayland, which keeps no picture of the screen, the shown windows each drawn in their place
+// over black: without the desktop and the title bars the compositor draws itself.
 QImage screenshot();
 
-// One pixel of the screen, read from the X server named by DISPLAY.
+// One pixel of the screen, read as screenshot() reads it.
 QRgb screenPixel(QPoint at);
 
 // Whether a window manager manages the display named by DISPLAY: it has announced itself,
@@ -115,7 +117,8 @@ bool pointerFree();
 // Waits until the window has the keyboard focus, so that keys typed next reach it.
 bool awaitFocus(qulonglong window);
 
-// A part of a window as the screen shows it: now, and once it shows something other than
+// A part of a window as the screen shows it (under XWayland, the window's own picture, as the
+// screen shows it where nothing covers it): now, and once it shows something other than
 // `before` and holds still.
 QImage grab(qulonglong window, const QRect &part);
 QImage awaitChange(qulonglong window, const QRect &part, const QImage &before);
@@ -126,6 +129,33 @@ void giveTimeToReact();
 
 // What the window manager on the display calls itself (_NET_WM_NAME), or "no-wm".
 QString windowManagerName();
+
+// Whether the X server named by DISPLAY is a Wayland compositor's XWayland. Debian 12's hands
+// the tests' XTEST input to X clients alone: the compositor's own pointer, which its title
+// bars and its own moves of a window follow, never moves.
+bool xwayland();
+
+// Ends the move the window manager makes of `window` by the user's pointer, as letting go of
+// the button would (_NET_WM_MOVERESIZE_CANCEL): under XWayland that is the compositor's
+// pointer, whose button the tests' XTEST input never lets go of.
+void endWindowManagersMove(qulonglong window);
+
+// Holds the session's window manager still (SIGSTOP) while it lives, as a machine too busy to
+// run it would: what is asked of it waits until then. Its process is ZELVIKA_WM_PID, which
+// with-display.sh names.
+class PausedWindowManager
+{
+public:
+    PausedWindowManager();
+    ~PausedWindowManager();
+    PausedWindowManager(const PausedWindowManager &) = delete;
+    PausedWindowManager &operator=(const PausedWindowManager &) = delete;
+
+    bool held() const { return m_pid > 0; }
+
+private:
+    qint64 m_pid = 0;
+};
 
 // Whether `upper` lies above `lower` on the screen.
 bool above(qulonglong upper, qulonglong lower);

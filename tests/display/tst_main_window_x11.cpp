@@ -9,6 +9,10 @@
 
 namespace {
 const QPoint kBackground(300, 420);  // bare skin: no control lies there
+// Why no test drags a window past the screen's top edge on XWayland.
+const char *const kCompositorsMoveUndriven =
+    "on XWayland the compositor keeps the window below the screen's top edge and takes over the drag there, "
+    "but its move follows its own pointer, which the test's XTEST input does not move";
 
 QRect frameGeometry(qulonglong window) { return geometry(window).marginsAdded(frameExtents(window)); }
 
@@ -130,13 +134,14 @@ void TestMainWindowX11::dragMovesByThePointersDistance_data()
     QTest::addColumn<QPoint>("by");
     QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("burst");
-    QTest::newRow("slow") << QPoint(200, 120) << 20 << false;
-    QTest::newRow("fast, many small moves in one burst") << QPoint(200, 120) << 100 << true;
-    QTest::newRow("up and left") << QPoint(-150, -90) << 30 << true;
+    QTest::addColumn<bool>("pastTheEdges");
+    QTest::newRow("slow") << QPoint(200, 120) << 20 << false << false;
+    QTest::newRow("fast, many small moves in one burst") << QPoint(200, 120) << 100 << true << false;
+    QTest::newRow("up and left") << QPoint(-150, -90) << 30 << true << false;
     // At a hand's pace: a window manager that keeps windows on the screen (metacity) lets
     // only its own moves take one past the edges, and takes over the drag while the button
     // is still held, which a burst that is over before the program reads it never is.
-    QTest::newRow("past the screen's left and top edges") << QPoint(-600, -400) << 60 << false;
+    QTest::newRow("past the screen's left and top edges") << QPoint(-600, -400) << 60 << false << true;
 }
 
 void TestMainWindowX11::dragMovesByThePointersDistance()
@@ -144,6 +149,9 @@ void TestMainWindowX11::dragMovesByThePointersDistance()
     QFETCH(QPoint, by);
     QFETCH(int, steps);
     QFETCH(bool, burst);
+    QFETCH(bool, pastTheEdges);
+    if (pastTheEdges && xwayland())
+        QSKIP(kCompositorsMoveUndriven);
     Program program;
     QVERIFY(program.main());
     const QRect before = geometry(program.main());
@@ -159,7 +167,16 @@ void TestMainWindowX11::stillAnswersAfterTheWindowManagerTookOverADrag()
     QVERIFY(program.main());
     const QRect start = geometry(program.main());
     QVERIFY(dragBy(start.topLeft() + kBackground, {-600, -400}, 60, false));
-    QTRY_COMPARE(geometry(program.main()), start.translated(-600, -400));
+    if (xwayland()) {
+        // Not awaited: a failing QTRY_COMPARE waits three times as long to say when it would
+        // have held.
+        giveTimeToReact();
+        QEXPECT_FAIL("", kCompositorsMoveUndriven, Continue);
+        QCOMPARE(geometry(program.main()), start.translated(-600, -400));
+        endWindowManagersMove(program.main());  // the user's own release, which ends it
+    } else {
+        QTRY_COMPARE(geometry(program.main()), start.translated(-600, -400));
+    }
 
     const QRect before = geometry(program.main());
     QVERIFY(dragBy(before.topLeft() + kBackground, {500, 300}, 20, false));
@@ -252,9 +269,13 @@ void TestMainWindowX11::helpButtonShowsHelpCentred()
     QVERIFY(help);
     const QRect main = geometry(program.main());
     QTRY_VERIFY(!frameExtents(help).isNull());
-    const QRect outer = frameGeometry(help);
-    QCOMPARE(outer.topLeft(), QPoint(main.x() + (main.width() - outer.width()) / 2,
-                                     main.y() + (main.height() - outer.height()) / 2));
+    // A window manager that tells the frame only as it takes the window in (KWin) has the
+    // program move the window then: its place is awaited.
+    const auto centred = [&] {
+        const QSize outer = frameGeometry(help).size();
+        return QPoint(main.x() + (main.width() - outer.width()) / 2, main.y() + (main.height() - outer.height()) / 2);
+    };
+    QTRY_COMPARE(frameGeometry(help).topLeft(), centred());
 }
 
 void TestMainWindowX11::oneTaskbarEntry()

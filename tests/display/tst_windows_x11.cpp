@@ -16,6 +16,20 @@ void key(qulonglong window, const QString &keys)
     xtool("xdotool", {"key", "--delay", "30", keys});
 }
 
+QPoint frameCorner(qulonglong window)
+{
+    return geometry(window).marginsAdded(frameExtents(window)).topLeft();
+}
+
+// Where the help window's frame goes on its first showing: centred on the main window. A
+// window manager that tells the frame only as it takes the window in (KWin) has the program
+// move the window there a moment after it is mapped, so it is awaited.
+QPoint centredOnMain(qulonglong help, qulonglong main)
+{
+    const QRect outer = geometry(help).marginsAdded(frameExtents(help)), on = geometry(main);
+    return {on.x() + (on.width() - outer.width()) / 2, on.y() + (on.height() - outer.height()) / 2};
+}
+
 qulonglong activeWindow()
 {
     return xtool("xdotool", {"getactivewindow"}).toULongLong();
@@ -181,10 +195,8 @@ void TestWindowsX11::helpFromTheListIsCentredOnTheMainWindowAndAbove()
     const qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
     QVERIFY(program.window(kListTitle, 0));  // the list stays shown
-    const QRect main = geometry(program.main());
-    const QRect outer = geometry(help).marginsAdded(frameExtents(help));
-    QCOMPARE(outer.topLeft(), QPoint(main.x() + (main.width() - outer.width()) / 2,
-                                     main.y() + (main.height() - outer.height()) / 2));
+    QTRY_VERIFY(!frameExtents(help).isNull());
+    QTRY_COMPARE(frameCorner(help), centredOnMain(help, program.main()));
     QTRY_VERIFY(above(help, list) && above(help, program.main()));
     // The main window comes to the front (the list covers it whole, so not by a click);
     // the help stays above.
@@ -247,7 +259,7 @@ void TestWindowsX11::helpStepsBackWhileAnotherProgramIsActive()
     QTRY_VERIFY(above(help, other.main()));
 }
 
-enum class Away { CloseBox, WindowManagersClose, ProgramMinimised };
+enum class Away { CloseBox, WindowManagersClose, ProgramMinimised, EscapeWindowManagerBusy };
 
 void TestWindowsX11::helpComesBackWhereItWas_data()
 {
@@ -255,6 +267,8 @@ void TestWindowsX11::helpComesBackWhereItWas_data()
     QTest::newRow("close box") << Away::CloseBox;
     QTest::newRow("window manager's close") << Away::WindowManagersClose;
     QTest::newRow("program minimised") << Away::ProgramMinimised;
+    // Hidden and shown again before the window manager has let go of it.
+    QTest::newRow("Escape, the window manager busy") << Away::EscapeWindowManagerBusy;
 }
 
 // Its place is decided once, at its first showing: hidden and shown again, however often and
@@ -262,17 +276,34 @@ void TestWindowsX11::helpComesBackWhereItWas_data()
 void TestWindowsX11::helpComesBackWhereItWas()
 {
     QFETCH(Away, away);
+    if (away == Away::CloseBox && xwayland())
+        QSKIP("on XWayland the compositor's title bar takes input from its own pointer alone, which the test's "
+              "XTEST clicks do not reach (the window manager's close is the next row)");
+    if (away == Away::EscapeWindowManagerBusy && !xwayland())
+        QSKIP("on Xvfb these window managers take each click on a window first (to focus it): a paused one holds "
+              "the pointer, and the program sees the click only once the window manager has let go of the help");
     Program program;
     clickAt(program.main(), kHelpButton);
     const qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
     QTRY_VERIFY(!frameExtents(help).isNull());
+    QTRY_COMPARE(frameCorner(help), centredOnMain(help, program.main()));
     const QRect first = geometry(help);
     for (int showing = 2; showing <= 5; ++showing) {
         if (away == Away::ProgramMinimised) {
             xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
             QTRY_VERIFY(!program.window(kHelpTitle, 0));
             xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+        } else if (away == Away::EscapeWindowManagerBusy) {
+            QVERIFY(awaitFocus(help));
+            const PausedWindowManager busy;
+            QVERIFY(busy.held());
+            xtool("xdotool", {"key", "Escape"});
+            QTRY_VERIFY(!program.window(kHelpTitle, 0));
+            clickAt(program.main(), kHelpButton);
+            // The program shows it again now, and the window manager lets go of it a moment
+            // later: briefly, as a busy one does, not as one that hangs.
+            QTest::qWait(300);
         } else {
             if (away == Away::CloseBox) {
                 // Every window manager here puts it at the title bar's right end.
@@ -288,7 +319,9 @@ void TestWindowsX11::helpComesBackWhereItWas()
         }
         QCOMPARE(program.window(kHelpTitle), help);
         QTRY_VERIFY(!frameExtents(help).isNull());
-        QVERIFY2(geometry(help) == first, qPrintable(QStringLiteral("showing %1").arg(showing)));
+        const QRect now = geometry(help);
+        QVERIFY2(now == first, qPrintable(QStringLiteral("showing %1: the client area at %2,%3, first at %4,%5")
+                                              .arg(showing).arg(now.x()).arg(now.y()).arg(first.x()).arg(first.y())));
     }
 }
 
