@@ -1,5 +1,5 @@
 // The requests of Desktop.h on X11, made of the X server directly where Qt has no call for
-// them (X11.h).
+// them (X11.h): EWMH's through libxcb-ewmh.
 #include "Desktop.h"
 
 #include "X11.h"
@@ -12,24 +12,23 @@ namespace app {
 
 void askFrameExtents(QWidget *window)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection)
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh || !x11::wmSupports(ewmh, ewmh->_NET_REQUEST_FRAME_EXTENTS))
         return;
-    const xcb_atom_t request = x11::atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (x11::wmSupports(connection, request))
-        x11::askWindowManager(connection, static_cast<xcb_window_t>(window->winId()), request);
+    xcb_ewmh_request_frame_extents(ewmh, x11::kScreen, static_cast<xcb_window_t>(window->winId()));
+    xcb_flush(ewmh->connection);
 }
 
 QMargins frameExtents(QWidget *window, int timeoutMs)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection)
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh)
         return {};
     // The answer comes on a connection of its own: what Qt has asked of the window, such as
     // mapping it, must reach the server first.
-    xcb_flush(connection);
+    xcb_flush(ewmh->connection);
     // None comes from a window manager that does not say it tells frames: no waiting for it.
-    if (!x11::wmSupports(connection, x11::atom(connection, "_NET_FRAME_EXTENTS")))
+    if (!x11::wmSupports(ewmh, ewmh->_NET_FRAME_EXTENTS))
         timeoutMs = 0;
     const auto lrtb = x11::awaitProperty(static_cast<xcb_window_t>(window->winId()), "_NET_FRAME_EXTENTS", timeoutMs);
     if (lrtb.size() == 4)
@@ -39,37 +38,34 @@ QMargins frameExtents(QWidget *window, int timeoutMs)
 
 void keepOffTaskbar(QWidget *window)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection)
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh)
         return;
-    // Qt keeps states it does not manage itself when it maps the window.
-    const std::array<xcb_atom_t, 2> states = {x11::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                              x11::atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
-                        x11::atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
-    xcb_flush(connection);
+    // Added to the states Qt set, which it keeps when it maps the window (libxcb-ewmh's
+    // setter would replace them).
+    const std::array<xcb_atom_t, 2> states = {ewmh->_NET_WM_STATE_SKIP_TASKBAR, ewmh->_NET_WM_STATE_SKIP_PAGER};
+    xcb_change_property(ewmh->connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
+                        ewmh->_NET_WM_STATE, XCB_ATOM_ATOM, 32, states.size(), states.data());
+    xcb_flush(ewmh->connection);
 }
 
 void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection || !window->isVisible())
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh || !window->isVisible())
         return;
     // The window manager owns the state of a mapped window: ask it, as EWMH prescribes.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    constexpr uint32_t add = 1, remove = 0, fromApplication = 1;
-    x11::askWindowManager(connection, id, x11::atom(connection, "_NET_WM_STATE"),
-                          {above ? add : remove, x11::atom(connection, "_NET_WM_STATE_ABOVE"), 0,
-                           fromApplication, 0});
-    const xcb_atom_t restack = x11::atom(connection, "_NET_RESTACK_WINDOW");
-    if (above || !x11::wmSupports(connection, restack))
+    xcb_ewmh_request_change_wm_state(ewmh, x11::kScreen, id, above ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                                     ewmh->_NET_WM_STATE_ABOVE, 0, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+    xcb_flush(ewmh->connection);
+    if (above || !x11::wmSupports(ewmh, ewmh->_NET_RESTACK_WINDOW))
         return;
     // Some window managers (icewm, at times openbox) leave the window on top of the ordinary
     // ones, over the application just activated: put it right under whatever lies above the
     // program's own front-most window. (Asked as "above that window", a window already above
     // it is left where it is.)
-    const auto stacking = x11::property(connection, x11::root(connection),
-                                        x11::atom(connection, "_NET_CLIENT_LIST_STACKING"));
+    const auto stacking = x11::property(ewmh->connection, ewmh->screens[x11::kScreen]->root, ewmh->_NET_CLIENT_LIST_STACKING);
     std::ptrdiff_t frontMost = -1;  // bottom to top
     for (const QWidget *other : own) {
         const auto at = std::find(stacking.begin(), stacking.end(), uint32_t(other->winId()));
@@ -79,9 +75,12 @@ void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own)
     const auto next = frontMost < 0 ? stacking.end()
                                     : std::find_if(stacking.begin() + frontMost + 1, stacking.end(),
                                                    [id](uint32_t other) { return other != id; });
-    constexpr uint32_t fromPager = 2, stackBelow = 1;
-    if (next != stacking.end())
-        x11::askWindowManager(connection, id, restack, {fromPager, *next, stackBelow, 0, 0});
+    // Asked as a pager asks (libxcb-ewmh's source), which window managers do not weigh
+    // against focus stealing.
+    if (next != stacking.end()) {
+        xcb_ewmh_request_restack_window(ewmh, x11::kScreen, id, *next, XCB_STACK_MODE_BELOW);
+        xcb_flush(ewmh->connection);
+    }
 }
 
 void askForCloseBoxOnly(QWidget *window)
@@ -102,12 +101,10 @@ void askForCloseBoxOnly(QWidget *window)
 
 void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection)
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh || !x11::wmSupports(ewmh, ewmh->_NET_WM_MOVERESIZE))
         return;
-    const xcb_atom_t moveResize = x11::atom(connection, "_NET_WM_MOVERESIZE");
-    if (!x11::wmSupports(connection, moveResize))
-        return;
+    xcb_connection_t *connection = ewmh->connection;
     const auto id = static_cast<xcb_window_t>(window->winId());
     // Moves asked for after the one it changed may still be on their way. It takes requests
     // in order, so asking once more for the place it chose puts the window there, where the
@@ -115,9 +112,9 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
     const uint32_t where[] = {uint32_t(placed.x()), uint32_t(placed.y())};
     xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);  // the window manager grabs it next
-    constexpr uint32_t kMove = 8, kButton = 1, kFromApplication = 1;
-    x11::askWindowManager(connection, id, moveResize,
-                          {uint32_t(pointer.x()), uint32_t(pointer.y()), kMove, kButton, kFromApplication});
+    xcb_ewmh_request_wm_moveresize(ewmh, x11::kScreen, id, uint32_t(pointer.x()), uint32_t(pointer.y()),
+                                   XCB_EWMH_WM_MOVERESIZE_MOVE, XCB_BUTTON_INDEX_1, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+    xcb_flush(connection);
 }
 
 bool awaitLetGo(QWidget *window, int timeoutMs)

@@ -15,9 +15,32 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t root(xcb_connection_t *connection)
+xcb_ewmh_connection_t *ewmh()
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // Interned at the first request, in one batch; again only if Qt's connection changed.
+    struct Interned {
+        xcb_ewmh_connection_t atoms = {};
+        xcb_connection_t *on = nullptr;
+        ~Interned()
+        {
+            if (on)
+                xcb_ewmh_connection_wipe(&atoms);
+        }
+    };
+    static Interned interned;
+    xcb_connection_t *current = connection();
+    if (!current)
+        return nullptr;
+    if (interned.on != current) {
+        if (interned.on)
+            xcb_ewmh_connection_wipe(&interned.atoms);
+        interned.on = nullptr;
+        interned.atoms = {};
+        if (!xcb_ewmh_init_atoms_replies(&interned.atoms, xcb_ewmh_init_atoms(current, &interned.atoms), nullptr))
+            return nullptr;
+        interned.on = current;
+    }
+    return &interned.atoms;
 }
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
@@ -42,25 +65,14 @@ std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window
     return values;
 }
 
-bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint)
+bool wmSupports(xcb_ewmh_connection_t *ewmh, xcb_atom_t hint)
 {
-    const auto supported = property(connection, root(connection), atom(connection, "_NET_SUPPORTED"));
-    return std::find(supported.begin(), supported.end(), hint) != supported.end();
-}
-
-void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t request,
-                      const std::array<uint32_t, 5> &data)
-{
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = request;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(connection, 0, root(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    xcb_ewmh_get_atoms_reply_t supported;
+    if (!xcb_ewmh_get_supported_reply(ewmh, xcb_ewmh_get_supported(ewmh, kScreen), &supported, nullptr))
+        return false;
+    const bool found = std::find(supported.atoms, supported.atoms + supported.atoms_len, hint) != supported.atoms + supported.atoms_len;
+    xcb_ewmh_get_atoms_reply_wipe(&supported);
+    return found;
 }
 
 std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int timeoutMs)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 class QWidget;
 
@@ -15,9 +16,15 @@ namespace x11 {
 // The program's connection, or nullptr on another platform.
 xcb_connection_t *connection();
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name);
+// The EWMH atoms on the program's connection, interned once, for libxcb-ewmh's requests;
+// nullptr on another platform.
+xcb_ewmh_connection_t *ewmh();
 
-xcb_window_t root(xcb_connection_t *connection);
+// The screen the program's windows are on: the display's first, as Qt's.
+constexpr int kScreen = 0;
+
+// A name EWMH does not have (Motif's, ICCCM's), interned.
+xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 
 // The 32-bit values of a window property; empty when it is not set.
 std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name);
@@ -31,10 +38,7 @@ std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int t
 std::vector<uint32_t> awaitPropertyUntil(xcb_window_t window, const char *name, int timeoutMs,
                                          const std::function<bool(const std::vector<uint32_t> &)> &wanted);
 
-bool wmSupports(xcb_connection_t *connection, xcb_atom_t hint);
-
-// Sends the window manager a request about `window`, as EWMH prescribes.
-void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t request,
-                      const std::array<uint32_t, 5> &data = {});
+// Whether the window manager says it knows the EWMH `hint`.
+bool wmSupports(xcb_ewmh_connection_t *ewmh, xcb_atom_t hint);
 
 }  // namespace x11
