@@ -6,7 +6,8 @@
 # Wine runs with the environment written once to STATE_DIR/environment, which the tests read
 # through with-display.sh: the prefix in STATE_DIR/prefix, Russian Windows (code page 1251, as
 # the players' own), no menu entries or file associations written to the host, no offer to
-# download Mono or Gecko.
+# download Mono or Gecko, and a temporary folder of its own: wineserver leaves its socket's
+# folder behind (wine-XXXXXX, under TMPDIR), and stop removes it with the session.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 state=$2
@@ -22,8 +23,11 @@ exec </dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-
 case $1 in
 start)
     "$here/../display/xsession.sh" start "$state" "${4:-openbox}" "$3"
+    # Not under STATE_DIR: the server's socket path must stay short, wherever the build is.
+    tmp=$(mktemp -d -t zelvika-wine.XXXXXX)
+    echo "$tmp" >"$state/tmpdir"
     cat >"$state/environment" <<EOF
-export WINEPREFIX='$state/prefix' HOME='$state/home' LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all
+export WINEPREFIX='$state/prefix' HOME='$state/home' LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all TMPDIR='$tmp'
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=d'
 EOF
     DISPLAY=:$(cat "$state/display")
@@ -47,6 +51,9 @@ stop)
         use_wine_environment
         wineserver -k 2>/dev/null || true
         kill -9 "$(cat "$state/wineserver.pid")" 2>/dev/null || true
+    fi
+    if [ -f "$state/tmpdir" ]; then
+        rm -rf "$(cat "$state/tmpdir")"
     fi
     "$here/../display/xsession.sh" stop "$state"
     ;;
