@@ -56,6 +56,8 @@ private slots:
     void escapeHides();
     void labelsReadInEveryColourScheme_data();
     void labelsReadInEveryColourScheme();
+    void tabCaptionsReadOnTheirTabs_data();
+    void tabCaptionsReadOnTheirTabs();
 
 private:
     template <typename T = QWidget>
@@ -442,6 +444,36 @@ void TestForm3::labelsReadInEveryColourScheme()
     pages()->setCurrentIndex(0);
     const QRgb page = m_form->grab().toImage().pixel(kPageArea.topLeft() + QPoint(4, 30));
     QCOMPARE(page == itsPage, keepsItsPage);
+}
+
+void TestForm3::tabCaptionsReadOnTheirTabs_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << QPalette();
+    QTest::newRow("dark") << scheme(qRgb(32, 32, 32), qRgb(255, 255, 255), qRgb(25, 25, 25), qRgb(255, 255, 255));
+    QTest::newRow("black, high contrast") << scheme(qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 0));
+    // A dark scheme's white ink on light tabs, as Windows' visual styles draw theirs whatever
+    // the colour scheme.
+    QTest::newRow("white ink, light tabs") << scheme(qRgb(224, 224, 224), qRgb(255, 255, 255), qRgb(25, 25, 25), qRgb(255, 255, 255));
+}
+
+// Each tab's caption reads at 4.5:1 (WCAG's floor for text) or better on its tab, selected or
+// not.
+void TestForm3::tabCaptionsReadOnTheirTabs()
+{
+    QFETCH(QPalette, palette);
+    m_form->setPalette(palette);
+    const QTabBar *tabs = pages()->tabBar();
+    for (int current = 0; current < 2; ++current) {
+        pages()->setCurrentIndex(current);
+        const QImage shown = m_form->grab().toImage();
+        for (int i = 0; i < tabs->count(); ++i) {
+            // Inside the tab's edges, which are no ink.
+            const QRect caption = tabs->tabRect(i).adjusted(3, 3, -3, -3).translated(tabs->mapTo(m_form, QPoint()));
+            const double seen = inkContrast(shown, caption);
+            QVERIFY2(seen >= 4.5, qPrintable(QStringLiteral("tab %1 with tab %2 current: %3:1").arg(i + 1).arg(current + 1).arg(seen, 0, 'f', 2)));
+        }
+    }
 }
 
 QTEST_MAIN(TestForm3)

@@ -21,6 +21,8 @@ constexpr QRgb kDefaultPage = qRgb(251, 251, 251);
 // The page the labels get where the theme's would not do: white, on which they read at least as
 // well as on any desktop's own light page (Windows' visual styles draw theirs white).
 constexpr QRgb kWhitePage = qRgb(255, 255, 255);
+// WCAG's floor for text.
+constexpr double kLeastContrast = 4.5;
 
 // WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double contrast(QColor a, QColor b)
@@ -31,6 +33,15 @@ double contrast(QColor a, QColor b)
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How an ink reads on the least favourable of the colours it may stand on.
+double worstContrast(QColor ink, const QList<QColor> &ground)
+{
+    double worst = 21;
+    for (QColor colour : ground)
+        worst = std::min(worst, contrast(ink, colour));
+    return worst;
 }
 
 // A style's own tab widget with the page control's fixed measures. It stands right on the
@@ -70,6 +81,28 @@ public:
             return QProxyStyle::subElementRect(element, &natural, widget);
         }
         return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (element != CE_TabBarTabLabel || !tab) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // A caption in the scheme's ink on a tab the style drew in colours of its own (Windows'
+        // visual styles keep their light tab pictures under a dark colour scheme) turns black
+        // or white, whichever reads better there.
+        const QList<QColor> ground = tabGround(*tab, widget);
+        const QPalette::ColorRole role = widget ? widget->foregroundRole() : QPalette::WindowText;
+        QStyleOptionTab readable(*tab);
+        if (worstContrast(tab->palette.color(role), ground) < kLeastContrast) {
+            const QColor ink = worstContrast(Qt::black, ground) >= worstContrast(Qt::white, ground) ? Qt::black : Qt::white;
+            for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                readable.palette.setColor(text, ink);
+        }
+        QProxyStyle::drawControl(element, &readable, painter, widget);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -122,13 +155,32 @@ private:
         return colours;
     }
 
+    // The colours a tab's shape gives the middle of its caption's place, a quarter, a half and
+    // three quarters down (a style may shade its tabs; its edges may run along the place's
+    // own), drawn over the window's background.
+    QList<QColor> tabGround(const QStyleOptionTab &tab, const QWidget *widget) const
+    {
+        QImage drawn(tab.rect.size(), QImage::Format_RGB32);
+        drawn.fill(tab.palette.color(QPalette::Window));
+        QPainter painter(&drawn);
+        painter.translate(-tab.rect.topLeft());
+        QProxyStyle::drawControl(CE_TabBarTabShape, &tab, &painter, widget);
+        painter.end();
+        QRect caption = subElementRect(SE_TabBarTabText, &tab, widget).translated(-tab.rect.topLeft()) & drawn.rect();
+        if (caption.isEmpty())
+            caption = drawn.rect();
+        QList<QColor> colours;
+        for (int quarter : {1, 2, 3})
+            colours << drawn.pixelColor(caption.center().x(), caption.top() + caption.height() * quarter / 4);
+        return colours;
+    }
+
     // Whether every ink reads on every colour at least as well as on the default page, or at
     // 4.5:1 where that is less.
     bool readable(const QList<QColor> &page) const
     {
         return std::all_of(m_inks.begin(), m_inks.end(), [&](QColor ink) {
-            const double wanted = std::min(4.5, contrast(ink, QColor(kDefaultPage)));
-            return std::all_of(page.begin(), page.end(), [&](QColor c) { return contrast(ink, c) >= wanted; });
+            return worstContrast(ink, page) >= std::min(kLeastContrast, contrast(ink, QColor(kDefaultPage)));
         });
     }
 
