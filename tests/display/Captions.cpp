@@ -1,9 +1,13 @@
 #include "Captions.h"
 
+#include "../common/Contrast.h"
 #include "Places.h"
 #include "XDesktop.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 Caption captionFromDrawing(const QString &text, const QImage &drawn)
 {
@@ -55,6 +59,43 @@ Found findCaption(const QImage &row, const Caption &caption)
     return best;
 }
 
+namespace {
+// Where the row shows the best of a caption's drawings, and which drawing that is.
+std::pair<Found, const Caption *> findBest(const QImage &row, const QList<Caption> &drawn)
+{
+    std::pair<Found, const Caption *> best{{}, drawn.isEmpty() ? nullptr : &drawn.first()};
+    for (const Caption &caption : drawn) {
+        const Found here = findCaption(row, caption);
+        if (here.whole > best.first.whole)
+            best = {here, &caption};
+    }
+    return best;
+}
+
+// The contrast of a caption's ink with its ground where the row shows it at `box`: the
+// commonest colour the drawing covers most (fully, unless its strokes are thinner than a pixel)
+// against the commonest it leaves bare, so that a tab's edges near the caption count as neither.
+double captionContrast(const QImage &row, const Caption &caption, const QRect &box)
+{
+    double most = 0;
+    for (const QList<double> &line : caption.cover)
+        most = std::max(most, *std::max_element(line.begin(), line.end()));
+    QHash<QRgb, int> ink, ground;
+    for (int y = 0; y < caption.height(); ++y) {
+        for (int x = 0; x < caption.width(); ++x) {
+            const double cover = caption.cover[y][x];
+            if (cover >= 0.99 * most || cover == 0)
+                ++(cover > 0 ? ink : ground)[row.pixel(box.topLeft() + QPoint(x, y))];
+        }
+    }
+    const auto commonestOf = [](const QHash<QRgb, int> &counts) {
+        return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                [](auto a, auto b) { return a.second < b.second; })->first;
+    };
+    return ink.isEmpty() || ground.isEmpty() ? 1 : contrast(commonestOf(ink), commonestOf(ground));
+}
+}  // namespace
+
 QString captionsCut(const QList<QImage> &shown, const QList<QList<Caption>> &drawings)
 {
     const QImage row = shown.value(0).copy(kTabRow);
@@ -62,12 +103,7 @@ QString captionsCut(const QList<QImage> &shown, const QList<QList<Caption>> &dra
     bool whole = true;
     int right = -1;
     for (const QList<Caption> &drawn : drawings) {
-        Found found;
-        for (const Caption &caption : drawn) {
-            const Found here = findCaption(row, caption);
-            if (here.whole > found.whole)
-                found = here;
-        }
+        const Found found = findBest(row, drawn).first;
         const bool ok = found.whole > 0.9 && found.ends > 0.9 && found.box.left() > right;
         seen << QStringLiteral("\"%1\" at %2..%3: likeness %4, its ends %5%6")
                     .arg(drawn.value(0).text).arg(found.box.left()).arg(found.box.right())
@@ -80,4 +116,27 @@ QString captionsCut(const QList<QImage> &shown, const QList<QList<Caption>> &dra
         return {};
     keepForTheLog(shown);
     return seen.join('\n');
+}
+
+QStringList captionsFaint(const QList<QImage> &shown, const QList<QList<Caption>> &drawings)
+{
+    const QImage row = shown.value(0).copy(kTabRow);
+    QStringList seen, faint;
+    int right = -1;
+    for (const QList<Caption> &drawn : drawings) {
+        const auto [found, caption] = findBest(row, drawn);
+        const double reads = caption && !found.box.isEmpty() ? captionContrast(row, *caption, found.box) : 1;
+        // A caption found over the one before it was not found: its own does not show.
+        const bool ok = reads >= 4.5 && found.box.left() > right;
+        right = std::max(right, found.box.right());
+        seen << QStringLiteral("\"%1\" at %2..%3: likeness %4, %5:1%6")
+                    .arg(drawn.value(0).text).arg(found.box.left()).arg(found.box.right())
+                    .arg(found.whole, 0, 'f', 3).arg(reads, 0, 'f', 2).arg(ok ? "" : " <-");
+        if (!ok)
+            faint << seen.last();
+    }
+    qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
+    if (!faint.isEmpty())
+        keepForTheLog(shown);
+    return faint;
 }

@@ -33,3 +33,10 @@ Found findCaption(const QImage &row, const Caption &caption);
 // for the log. `drawings` holds for each caption, in the row's order, the drawings to look for
 // (the best one counts). The figures go to the log either way.
 QString captionsCut(const QList<QImage> &shown, const QList<QList<Caption>> &drawings);
+
+// The captions of the same tab row that do not read on their tabs, a line each: their ink at
+// less than 4.5:1 (WCAG's floor for text) on its ground, or found over the caption before
+// them. (Where a caption's ink does not stand out, it is found nowhere in particular: on
+// its tab's bare ground, or over another caption.) Empty when all read; otherwise what the
+// test saw is kept for the log. The figures go to the log either way.
+QStringList captionsFaint(const QList<QImage> &shown, const QList<QList<Caption>> &drawings);

@@ -140,7 +140,7 @@ void TestThemesX11::labelsReadAsOnTheDefaultDesktop()
 }
 
 // Each caption shows whole, in the row and apart from the others, in the row's order: none
-// is cut, scrolled away or covered by scroll arrows.
+// is cut, scrolled away or covered by scroll arrows; and each reads on its tab.
 void TestThemesX11::tabsStandWholeInTheirRow()
 {
     QFETCH(Theme, theme);
@@ -157,6 +157,8 @@ void TestThemesX11::tabsStandWholeInTheirRow()
     }
     const QString cut = captionsCut(shown, drawings);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    const QStringList faint = captionsFaint(shown, drawings);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
 }
 
 QTEST_MAIN(TestThemesX11)

@@ -439,9 +439,31 @@ void TestWine::labelsAreDrawnInTahoma()
     QVERIFY2(said.count("Tahoma -> Tahoma") > 100, said.constData());
 }
 
+// The help window's captions as tabcaptions (tests/windows) draws them with the program's
+// style and font engine, on tabs with room to spare: a drawing each, in the row's order; none
+// where it failed.
+QList<QList<Caption>> drawnCaptions()
+{
+    QTemporaryDir beside;
+    if (!beside.isValid() || !besideTheProgram(beside, QStringLiteral("tabcaptions.exe"))
+        || runWine({beside.filePath("tabcaptions.exe")}, 60000, nullptr, beside.path()) != 0)
+        return {};
+    QList<QList<Caption>> drawings;
+    for (int i = 1; i <= 3; ++i) {
+        const QImage drawn(beside.filePath(QStringLiteral("caption%1.png").arg(i)));
+        if (drawn.isNull())
+            return {};
+        drawings.append({captionFromDrawing(QStringLiteral("tab %1").arg(i), drawn.convertToFormat(QImage::Format_ARGB32))});
+    }
+    return drawings;
+}
+
 void TestWine::helpReadsUnderEveryColourScheme_data()
 {
     QTest::addColumn<QStringList>("colours");  // syscolors' NAME=R,G,B
+    // Windows has no visual style under a high-contrast scheme; under another scheme its
+    // visual style draws the tabs in colours of its own.
+    QTest::addColumn<bool>("visualStyle");
     const auto scheme = [](const char *face, const char *text, const char *window, const char *light, const char *shadow) {
         QStringList colours;
         for (auto [name, value] : {std::pair{"ButtonFace", face}, {"ButtonText", text}, {"Window", window}, {"WindowText", text},
@@ -450,16 +472,19 @@ void TestWine::helpReadsUnderEveryColourScheme_data()
             colours << QStringLiteral("%1=%2").arg(QLatin1String(name), QLatin1String(value));
         return colours;
     };
-    QTest::newRow("dark") << scheme("32,32,32", "255,255,255", "25,25,25", "64,64,64", "16,16,16");
-    QTest::newRow("black, high contrast") << scheme("0,0,0", "255,255,255", "0,0,0", "255,255,255", "128,128,128");
+    const QStringList dark = scheme("32,32,32", "255,255,255", "25,25,25", "64,64,64", "16,16,16");
+    QTest::newRow("dark") << dark << false;
+    QTest::newRow("dark, visual style") << dark << true;
+    QTest::newRow("black, high contrast") << scheme("0,0,0", "255,255,255", "0,0,0", "255,255,255", "128,128,128") << false;
 }
 
 // Under a dark colour scheme, which makes Windows' pages dark, every label of the help window
 // reads at least as well as under the prefix's own colours, or at 4.5:1 (WCAG's floor for
-// text) where those show less.
+// text) where those show less, and every tab's caption at 4.5:1 on its tab.
 void TestWine::helpReadsUnderEveryColourScheme()
 {
     QFETCH(const QStringList, colours);
+    QFETCH(const bool, visualStyle);
     QHash<QString, double> onDefault;
     {
         Program program(kWine, Program::Await::Settled, kWindowsExe);
@@ -467,41 +492,38 @@ void TestWine::helpReadsUnderEveryColourScheme()
         onDefault = labelContrasts(helpPages(program, 2));
     }
     QVERIFY(onDefault.size() > 20);
-    // No visual style, as Windows has none under a high-contrast scheme: its bitmaps would draw
-    // over the colours. Each program reads this at its start.
-    const Settings noStyle({{R"(HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager)", "ThemeActive", "0"}});
-    QVERIFY2(noStyle.failure().isEmpty(), qPrintable(noStyle.failure()));
+    // Each program reads this at its start.
+    const Settings style({{R"(HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager)", "ThemeActive", visualStyle ? "1" : "0"}});
+    QVERIFY2(style.failure().isEmpty(), qPrintable(style.failure()));
     const SystemColours scheme(colours);
     QVERIFY2(scheme.failure().isEmpty(), qPrintable(scheme.failure()));
+    const QList<QList<Caption>> drawings = drawnCaptions();
+    QCOMPARE(drawings.size(), 3);
     Program program(kWine, Program::Await::Settled, kWindowsExe);
     QVERIFY(program.main());
     const QList<QImage> shown = helpPages(program, 2);
     QCOMPARE(shown.size(), 2);
-    // The scheme is in effect: the tab row, which follows it, is dark.
+    // The scheme is in effect: the tab row, which follows it where no visual style draws it, is dark.
     const QRgb row = commonest(shown[0], kTabRow);
+    const bool rowFollows = visualStyle || contrast(row, qRgb(0, 0, 0)) < 4.5;
     double least = 0;
     const QStringList unreadable = readWorse(labelContrasts(shown), onDefault, &least);
     qInfo("the least readable label at %.2f of what it needs", least);
-    if (contrast(row, qRgb(0, 0, 0)) >= 4.5 || !unreadable.isEmpty())
+    if (!rowFollows || !unreadable.isEmpty())
         keepForTheLog(shown);
-    QVERIFY2(contrast(row, qRgb(0, 0, 0)) < 4.5, qPrintable(QString::number(row, 16)));
+    QVERIFY2(rowFollows, qPrintable(QString::number(row, 16)));
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+    // The focus mark around the current tab's caption would stand in the way.
+    const QStringList faint = captionsFaint(helpPages(program, 1, true), drawings);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
 }
 
 // Each caption of the help window's tab row shows whole, in the row's order: none is cut,
-// scrolled away or covered by scroll arrows. tabcaptions (tests/windows) draws the captions as
-// the program's style and font engine draw them, on tabs with room to spare.
+// scrolled away or covered by scroll arrows.
 void TestWine::helpTabsStandWholeInTheirRow()
 {
-    QTemporaryDir beside;
-    QVERIFY(beside.isValid() && besideTheProgram(beside, QStringLiteral("tabcaptions.exe")));
-    QCOMPARE(runWine({beside.filePath("tabcaptions.exe")}, 60000, nullptr, beside.path()), 0);
-    QList<QList<Caption>> drawings;
-    for (int i = 1; i <= 3; ++i) {
-        const QImage drawn(beside.filePath(QStringLiteral("caption%1.png").arg(i)));
-        QVERIFY(!drawn.isNull());
-        drawings.append({captionFromDrawing(QStringLiteral("tab %1").arg(i), drawn.convertToFormat(QImage::Format_ARGB32))});
-    }
+    const QList<QList<Caption>> drawings = drawnCaptions();
+    QCOMPARE(drawings.size(), 3);
     Program program(kWine, Program::Await::Settled, kWindowsExe);
     QVERIFY(program.main());
     // The focus mark around the current tab's caption would stand in the way.
