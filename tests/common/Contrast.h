@@ -24,6 +24,13 @@ inline double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The colour counted most often; `counts` holds at least one.
+inline QRgb commonest(const QHash<QRgb, int> &counts)
+{
+    return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                            [](auto a, auto b) { return a.second < b.second; })->first;
+}
+
 // The commonest colour of a part of an image: what a line of text stands on.
 inline QRgb commonest(const QImage &image, const QRect &part)
 {
@@ -31,8 +38,7 @@ inline QRgb commonest(const QImage &image, const QRect &part)
     for (int y = part.top(); y <= part.bottom(); ++y)
         for (int x = part.left(); x <= part.right(); ++x)
             ++counts[image.pixel(x, y)];
-    return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                            [](auto a, auto b) { return a.second < b.second; })->first;
+    return commonest(counts);
 }
 
 // How well a text reads in its place: the contrast of its ink, its most distinct pixel,

@@ -88,11 +88,7 @@ double captionContrast(const QImage &row, const Caption &caption, const QRect &b
                 ++(cover > 0 ? ink : ground)[row.pixel(box.topLeft() + QPoint(x, y))];
         }
     }
-    const auto commonestOf = [](const QHash<QRgb, int> &counts) {
-        return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                                [](auto a, auto b) { return a.second < b.second; })->first;
-    };
-    return ink.isEmpty() || ground.isEmpty() ? 1 : contrast(commonestOf(ink), commonestOf(ground));
+    return ink.isEmpty() || ground.isEmpty() ? 1 : contrast(commonest(ink), commonest(ground));
 }
 }  // namespace
 
