@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -70,6 +71,8 @@ private slots:
     void listsAreReadOnlyScrollingBoxes();
     void typingIntoAListChangesNothing_data();
     void typingIntoAListChangesNothing();
+    void droppingOnAListChangesNothing_data();
+    void droppingOnAListChangesNothing();
     void selectedTextCanBeCopied_data();
     void selectedTextCanBeCopied();
     void onlyListsAndButtonsTakeFocus();
@@ -231,15 +234,17 @@ void TestForm2::typingIntoAListChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("clipboardEmpty");  // as X11's is while no application owns it
     for (const char *name : {"Memo1", "Memo2"}) {
-        const auto row = [&](const char *what, const QKeySequence &keys) {
-            QTest::addRow("%s %s", name, what) << QString::fromLatin1(name) << keys;
+        const auto row = [&](const char *what, const QKeySequence &keys, bool empty = false) {
+            QTest::addRow("%s %s", name, what) << QString::fromLatin1(name) << keys << empty;
         };
         row("letter", QKeySequence(Qt::Key_X));
         row("return", QKeySequence(Qt::Key_Return));
         row("backspace", QKeySequence(Qt::Key_Backspace));
         row("delete", QKeySequence(Qt::Key_Delete));
         row("paste", QKeySequence::Paste);
+        row("paste with the clipboard empty", QKeySequence::Paste, true);
         row("cut", QKeySequence::Cut);
     }
 }
@@ -248,12 +253,17 @@ void TestForm2::typingIntoAListChangesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QKeySequence, keys);
+    QFETCH(bool, clipboardEmpty);
     TForm2 form;
     showActive(form);
     QPlainTextEdit *edit = memo(form, name);
     edit->setFocus();
     const QString before = edit->toPlainText();
-    QApplication::clipboard()->setText(QStringLiteral("вставка"));
+    const QString held = clipboardEmpty ? QString() : QStringLiteral("вставка");
+    if (clipboardEmpty)
+        QApplication::clipboard()->setMimeData(new QMimeData);
+    else
+        QApplication::clipboard()->setText(held);
 
     // With everything selected, so that a deleting key has something to delete.
     QTest::keySequence(edit, QKeySequence::SelectAll);
@@ -261,7 +271,41 @@ void TestForm2::typingIntoAListChangesNothing()
     QTest::keyClicks(edit, QStringLiteral("ab"));
 
     QCOMPARE(edit->toPlainText(), before);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("вставка"));
+    QCOMPARE(QApplication::clipboard()->text(), held);
+}
+
+void TestForm2::droppingOnAListChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dropped");  // null: a drop that carries no format at all
+    for (const char *name : {"Memo1", "Memo2"}) {
+        QTest::addRow("%s text", name) << QString::fromLatin1(name) << QStringLiteral("вставка");
+        QTest::addRow("%s nothing", name) << QString::fromLatin1(name) << QString();
+    }
+}
+
+void TestForm2::droppingOnAListChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, dropped);
+    TForm2 form;
+    showActive(form);
+    QPlainTextEdit *edit = memo(form, name);
+    const QString before = edit->toPlainText();
+    QMimeData data;
+    if (!dropped.isNull())
+        data.setText(dropped);
+
+    QWidget *view = edit->viewport();
+    const QPoint at = view->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(view, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(view, &move);
+    QVERIFY2(!move.isAccepted(), "the list offers to take the drop");
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(view, &drop);
+    QCOMPARE(edit->toPlainText(), before);
 }
 
 void TestForm2::selectedTextCanBeCopied_data()

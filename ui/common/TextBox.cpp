@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace ui {
@@ -17,6 +18,19 @@ bool TextBox::viewportEvent(QEvent *event)
             setTextCursor(cursorForPosition(press->position().toPoint()));
     }
     return QPlainTextEdit::viewportEvent(event);
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Qt 6.4 reads the first of the source's formats without asking whether it has any, and
+    // X11's selection and clipboard have none while no application owns them: a middle click
+    // or Ctrl+V would crash the program. Only the text goes on, so that markdown offered first
+    // is not read as rich text either.
+    if (!source || !source->hasText())
+        return;
+    QMimeData text;
+    text.setText(source->text());
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 }  // namespace ui

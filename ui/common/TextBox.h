@@ -8,7 +8,8 @@ namespace ui {
 // typing work as in any text box, but a press on the selection starts a new selection
 // instead of a drag. Nothing here is worth dragging, and Qt's text drag can outlive its
 // button (the box's auto-scroll may start it after the release), holding every
-// application's pointer until the program ends.
+// application's pointer until the program ends. What is pasted or dropped into it comes in
+// as its plain text, or not at all.
 class TextBox : public QPlainTextEdit
 {
 public:
@@ -16,6 +17,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 }  // namespace ui
