@@ -397,6 +397,11 @@ int Program::waitForExit(int timeoutMs)
     return m_process.exitCode();
 }
 
+bool Program::running()
+{
+    return m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(0);
+}
+
 namespace {
 // The first viewable window at or below `window` that `matches`.
 template<typename Match>
@@ -541,6 +546,66 @@ bool pointerFree()
 bool awaitFocus(qulonglong window)
 {
     return await([&] { return xtool("xdotool", {"getwindowfocus"}).toULongLong() == window; }, 10000);
+}
+
+bool noSelectionOwners()
+{
+    const XConnection x;
+    if (!x.ok())
+        return false;
+    bool none = true;
+    for (const char *selection : {"PRIMARY", "CLIPBOARD"}) {
+        // At the server's time, so that no owner's later time stamp keeps it.
+        xcb_set_selection_owner(x.get(), XCB_NONE, x.atom(selection), XCB_CURRENT_TIME);
+        auto *reply = xcb_get_selection_owner_reply(x.get(), xcb_get_selection_owner(x.get(), x.atom(selection)), nullptr);
+        if (!reply || reply->owner != XCB_NONE) {
+            qWarning("%s is owned by window 0x%x", selection, reply ? reply->owner : 0u);
+            none = false;
+        }
+        std::free(reply);
+    }
+    return none;
+}
+
+QString selectionText()
+{
+    const XConnection x;
+    if (!x.ok())
+        return {};
+    // A window of its own to be given the text in a property.
+    const xcb_window_t window = xcb_generate_id(x.get());
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, window, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t into = x.atom("ZELVIKA_TEST_SELECTION");
+    xcb_convert_selection(x.get(), window, XCB_ATOM_PRIMARY, x.atom("UTF8_STRING"), into, XCB_CURRENT_TIME);
+    xcb_flush(x.get());
+    bool notified = false;
+    bool given = false;
+    for (QDeadlineTimer deadline(5000); !notified && !deadline.hasExpired();) {
+        xcb_generic_event_t *event = xcb_poll_for_event(x.get());
+        if (!event) {
+            QThread::msleep(10);
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+            notified = true;
+            given = reinterpret_cast<xcb_selection_notify_event_t *>(event)->property != XCB_NONE;
+        }
+        std::free(event);
+    }
+    const QString text = given ? QString::fromUtf8(x.property(window, "ZELVIKA_TEST_SELECTION")) : QString();
+    xcb_destroy_window(x.get(), window);
+    return text;
+}
+
+bool typeKeys(qulonglong window, const QStringList &keys)
+{
+    if (!awaitFocus(window)) {
+        qWarning("keys %s not typed: window 0x%llx never had the focus", qPrintable(keys.join(' ')), window);
+        return false;
+    }
+    xtool("xdotool", QStringList{"key", "--delay", "60"} + keys);
+    return true;
 }
 
 QImage grab(qulonglong window, const QRect &part)
@@ -746,6 +811,22 @@ QList<QImage> helpPages(Program &program, int pages, bool away)
         shown << now;
     }
     return shown;
+}
+
+qulonglong showGuide(Program &program)
+{
+    clickAt(program.main(), kHelpButton);
+    const qulonglong help = program.window(kHelpTitle);
+    if (!help)
+        return 0;
+    const QRect pageArea(kPage, QSize(329, 201));
+    QImage page = grab(help, pageArea);
+    for (int turn = 0; turn < 2; ++turn) {
+        if (!typeKeys(help, {"ctrl+Tab"}))
+            return 0;
+        page = awaitChange(help, pageArea, page);
+    }
+    return help;
 }
 
 void keepForTheLog(const QList<QImage> &shots)

@@ -83,6 +83,8 @@ public:
 
     // Exit status once the program ended within `timeoutMs`, or -1.
     int waitForExit(int timeoutMs = 10000);
+    // Whether it is still running: neither ended nor killed by a crash.
+    bool running();
     qint64 pid() const { return m_process.processId(); }
 
 private:
@@ -116,6 +118,15 @@ bool pointerFree();
 
 // Waits until the window has the keyboard focus, so that keys typed next reach it.
 bool awaitFocus(qulonglong window);
+// Leaves the selection and the clipboard without an owner, as when the application that
+// last selected or copied text has closed; false, said, where another client takes one of
+// them back at once (a desktop's clipboard manager).
+bool noSelectionOwners();
+// The text the selection holds, as UTF-8, asked of its owner as any X client asks; empty when
+// it has no owner or the owner does not answer within a few seconds.
+QString selectionText();
+// Types `keys` (xdotool's names: "ctrl+a", "Return") into `window` once it has the focus.
+bool typeKeys(qulonglong window, const QStringList &keys);
 
 // A part of a window as the screen shows it (under XWayland, the window's own picture, as the
 // screen shows it where nothing covers it): now, and once it shows something other than
@@ -171,6 +182,10 @@ void reportScene(const QString &label);
 // main window is made active first, so that no keyboard focus is marked. None when the help
 // window does not show.
 QList<QImage> helpPages(Program &program, int pages, bool away = false);
+
+// The help window, opened by the main window's help button and turned to its guide page
+// (Ctrl+Tab twice, each page awaited); 0 when it does not show.
+qulonglong showGuide(Program &program);
 
 // Saves what a failing test saw as failures/TEST-ROW-N.png under the folder it runs in, beside
 // reportScene()'s screenshots, and says where in the log.

@@ -11,13 +11,6 @@ constexpr int kWaitMs = 20000;                 // for a window to come or go on 
 const QRect kMainWindow(QPoint(), kMainSize);
 const QPoint kBareSkin(300, 420);              // no control lies there
 
-// Keys typed into `window` once it has the keyboard focus.
-void key(qulonglong window, const QStringList &keys)
-{
-    QVERIFY(awaitFocus(window));
-    xtool("xdotool", QStringList{"key", "--delay", "60"} + keys);
-}
-
 bool hidden(const Program &program, const QString &title)
 {
     return program.window(title, 0) == 0;
@@ -42,7 +35,7 @@ void TestKeyboardX11::keysAloneShowARecipe()
         QVERIFY(program.main());
         const QImage start = grab(program.main(), kPanel);
         // From the first powder, along the first row to the water column and down it.
-        key(program.main(), {"Right", "Down", "Down", "Return"});
+        QVERIFY(typeKeys(program.main(), {"Right", "Down", "Down", "Return"}));
         byKeys = awaitChange(program.main(), kPanel, start);
     }
     // The panel reads as a click on that powder, Image16, makes it read.
@@ -59,25 +52,25 @@ void TestKeyboardX11::keysOpenAndCloseTheListAndHelp()
     QVERIFY(program.main());
     // Back from the first powder past the close and help buttons to the list button.
     const QStringList toListButton = {"shift+Tab", "shift+Tab", "shift+Tab"};
-    key(program.main(), toListButton + QStringList{"Return"});
+    QVERIFY(typeKeys(program.main(), toListButton + QStringList{"Return"}));
     const qulonglong list = program.window(kListTitle, kWaitMs);
     QVERIFY(list);
-    key(list, {"Escape"});
+    QVERIFY(typeKeys(list, {"Escape"}));
     QTRY_VERIFY_WITH_TIMEOUT(hidden(program, kListTitle), kWaitMs);
 
-    key(program.main(), {"F1"});
+    QVERIFY(typeKeys(program.main(), {"F1"}));
     const qulonglong help = program.window(kHelpTitle, kWaitMs);
     QVERIFY(help);
-    key(help, {"Escape"});
+    QVERIFY(typeKeys(help, {"Escape"}));
     QTRY_VERIFY_WITH_TIMEOUT(hidden(program, kHelpTitle), kWaitMs);
 
     // The list's help button, past its two lists. (Whichever window the window manager then
     // hands the focus to is its affair, as after the help window's close box.)
-    key(program.main(), {"Return"});  // the list button still has the selection
+    QVERIFY(typeKeys(program.main(), {"Return"}));  // the list button still has the selection
     QCOMPARE(program.window(kListTitle, kWaitMs), list);
-    key(list, {"Tab", "Tab", "Return"});
+    QVERIFY(typeKeys(list, {"Tab", "Tab", "Return"}));
     QCOMPARE(program.window(kHelpTitle, kWaitMs), help);
-    key(help, {"Escape"});
+    QVERIFY(typeKeys(help, {"Escape"}));
     QTRY_VERIFY_WITH_TIMEOUT(hidden(program, kHelpTitle), kWaitMs);
     QVERIFY(!hidden(program, kListTitle));
 }
@@ -86,7 +79,7 @@ void TestKeyboardX11::keysEndTheProgram()
 {
     Program program;
     QVERIFY(program.main());
-    key(program.main(), {"shift+Tab", "Return"});  // from the first powder back to close
+    QVERIFY(typeKeys(program.main(), {"shift+Tab", "Return"}));  // from the first powder back to close
     QCOMPARE(program.waitForExit(kWaitMs), 0);
 }
 
@@ -96,7 +89,7 @@ void TestKeyboardX11::markShowsFromAKeyUntilAClick()
     QVERIFY(program.main());
     QVERIFY(awaitFocus(program.main()));
     const QImage untouched = grab(program.main(), kMainWindow);
-    key(program.main(), {"Down"});  // to Image13, at 24, 120
+    QVERIFY(typeKeys(program.main(), {"Down"}));  // to Image13, at 24, 120
     const QImage marked = awaitChange(program.main(), kMainWindow, untouched);
     QCOMPARE(marked.pixel(23, 119), qRgb(244, 206, 128));
     QCOMPARE(marked.pixel(56, 152), qRgb(244, 206, 128));

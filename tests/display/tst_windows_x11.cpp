@@ -9,13 +9,6 @@
 namespace {
 const QRect kPageArea(4, 28, 329, 201);        // the help window's page area, client-relative
 
-// Keys typed into `window` once it has the keyboard focus.
-void key(qulonglong window, const QString &keys)
-{
-    QVERIFY(awaitFocus(window));
-    xtool("xdotool", {"key", "--delay", "30", keys});
-}
-
 QPoint frameCorner(qulonglong window)
 {
     return geometry(window).marginsAdded(frameExtents(window)).topLeft();
@@ -60,21 +53,6 @@ qulonglong showList(Program &program)
 {
     clickAt(program.main(), kListButton);
     return program.window(kListTitle);
-}
-
-// The help window turned to its guide page.
-qulonglong showGuide(Program &program)
-{
-    clickAt(program.main(), kHelpButton);
-    const qulonglong help = program.window(kHelpTitle);
-    if (!help)
-        return 0;
-    const QImage about = grab(help, kPageArea);
-    key(help, "ctrl+Tab");
-    const QImage credits = awaitChange(help, kPageArea, about);
-    key(help, "ctrl+Tab");
-    awaitChange(help, kPageArea, credits);
-    return help;
 }
 
 // Presses the left button at `from`, jumps to `to` while it is held, and lets go a second later.
@@ -122,7 +100,7 @@ void TestWindowsX11::listKeepsItsScrollPosition()
     QVERIFY(list);
     const QImage atStart = grab(list, kStoneList);
     clickAt(list, kStoneList.center());
-    key(list, "ctrl+End");
+    QVERIFY(typeKeys(list, {"ctrl+End"}));
     const QImage atEnd = awaitChange(list, kStoneList, atStart);
     QVERIFY(atEnd != atStart);
     clickAt(list, kCloseButton);
@@ -213,7 +191,7 @@ void TestWindowsX11::helpKeepsItsPageAndTypedText()
     qulonglong help = program.window(kHelpTitle);
     QVERIFY(help);
     const QImage about = grab(help, kPageArea);
-    key(help, "ctrl+Tab");  // "Создатели"
+    QVERIFY(typeKeys(help, {"ctrl+Tab"}));  // "Создатели"
     const QImage credits = awaitChange(help, kPageArea, about);
     QVERIFY(credits != about);
     xtool("wmctrl", {"-i", "-c", QString::number(help)});
@@ -227,7 +205,7 @@ void TestWindowsX11::helpKeepsItsPageAndTypedText()
     QVERIFY(help);
     QTRY_COMPARE(grab(help, kPageArea), credits);
 
-    key(help, "ctrl+Tab");  // the guide
+    QVERIFY(typeKeys(help, {"ctrl+Tab"}));  // the guide
     const QImage guide = awaitChange(help, kPageArea, credits);
     QVERIFY(guide != credits);
     clickAt(help, kPageArea.center());
@@ -350,7 +328,7 @@ void TestWindowsX11::textIsNeverDraggedAway()
     const qulonglong window = guide ? showGuide(program) : showList(program);
     QVERIFY(window);
     clickAt(window, inBox);
-    key(window, "ctrl+a");
+    QVERIFY(typeKeys(window, {"ctrl+a"}));
     const QPoint origin = geometry(window).topLeft();
     QVERIFY(pressJumpRelease(origin + press, origin + out));
     giveTimeToReact();  // a drag that comes late must not find the test holding the pointer
