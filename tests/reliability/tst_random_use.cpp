@@ -1,16 +1,22 @@
-// A long seeded stream of random use driven into the program's real windows: clicks, double
-// clicks, drags of every button, wheel turns, key presses, the other windows shown and
-// hidden. Afterwards the windows must still be sound and memory must not have grown.
+// A long seeded stream of random use driven into the program's real windows on an X desktop:
+// clicks, double clicks, drags of every button, wheel turns, key presses, the other windows
+// shown and hidden, and the selection and clipboard left without an owner, as when the
+// application that last held them closes. Half of the pointer's acts aim at a control (a
+// button, a tab, a list, the guide), the rest at any point. Afterwards the windows must still
+// be sound and memory must not have grown.
 // The test command replays one fixed stream; ZELVIKA_RANDOM_SEED=<seed> runs another.
 #include "../common/GoldenPowders.h"
 #include "Fonts.h"
 #include "TextLabel.h"
 #include "WindowSet.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -124,10 +130,12 @@ public:
             drag();
         else if (roll < 75)
             wheel();
-        else if (roll < 95)
+        else if (roll < 94)
             key();
-        else
+        else if (roll < 98)
             toggleWindow();
+        else
+            ownersGone();
         QCoreApplication::processEvents();
     }
 
@@ -141,15 +149,34 @@ private:
         return shown.at(int(m_random.bounded(qsizetype(shown.size()))));
     }
 
-    // Anywhere on the window, except the main window's close button, which would end the run.
+    // A point of the window, on one of its controls or anywhere; never the main window's close
+    // button, which would end the run.
     QPoint pointOn(const QWidget *window)
     {
         const QWidget *close = m_windows.Form1.findChild<QWidget *>(QStringLiteral("Image40"));
         for (;;) {
-            const QPoint p(int(m_random.bounded(window->width())), int(m_random.bounded(window->height())));
+            const QRect target = m_random.bounded(2) ? aimAt(window) : window->rect();
+            const QPoint p(target.x() + int(m_random.bounded(target.width())), target.y() + int(m_random.bounded(target.height())));
             if (window != &m_windows.Form1 || !close->geometry().contains(p))
                 return p;
         }
+    }
+
+    // One of the window's controls that the user can see, or one of the help window's tabs:
+    // where it lies in the window.
+    QRect aimAt(const QWidget *window)
+    {
+        QList<QRect> targets;
+        for (const QWidget *child : window->findChildren<QWidget *>()) {
+            if (child->isVisible() && !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+                targets << QRect(child->mapTo(window, QPoint()), child->size());
+        }
+        for (const QTabBar *tabs : window->findChildren<QTabBar *>()) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                targets << tabs->tabRect(tab).translated(tabs->mapTo(window, QPoint()));
+        }
+        const QRect target = targets.value(m_random.bounded(qMax(qsizetype(1), targets.size())), window->rect());
+        return target.intersected(window->rect()).isEmpty() ? window->rect() : target.intersected(window->rect());
     }
 
     // Anywhere near the window, outside it too: a drag outruns the window it started on.
@@ -161,8 +188,9 @@ private:
 
     Qt::MouseButton button()
     {
-        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-        return buttons[m_random.bounded(4)];
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+        return buttons[m_random.bounded(int(std::size(buttons)))];
     }
 
     Qt::KeyboardModifiers modifiers()
@@ -237,6 +265,14 @@ private:
             m_windows.show(other);
     }
 
+    // The application that last selected or copied text has closed: the selection and the
+    // clipboard have no owner, and what the program reads of them has no format at all.
+    void ownersGone()
+    {
+        for (const QClipboard::Mode mode : {QClipboard::Selection, QClipboard::Clipboard})
+            QGuiApplication::clipboard()->clear(mode);
+    }
+
     app::WindowSet &m_windows;
     QRandomGenerator m_random;
     MenuDismisser m_menus;
@@ -277,13 +313,21 @@ void TestRandomUse::windowsSurviveRandomUse()
     const QStringList before[] = {controls(windows.Form1), controls(windows.Form2()), controls(windows.Form3())};
     const QStringList startTexts = panelTexts(windows.Form1);
 
+    // What the guide holds, its edits and their undo steps, is the player's; it is put back as
+    // it was before each measure, so that only what the program itself keeps is compared.
+    auto *guide = windows.Form3().findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    const QString guideText = guide->toPlainText();
+    const auto measure = [&] {
+        guide->setPlainText(guideText);
+        return residentKiB();
+    };
     RandomUser user(windows, seed);
     for (int i = 0; i < kWarmUpEvents; ++i)
         user.act();
-    const long warm = residentKiB();
+    const long warm = measure();
     for (int i = 0; i < kMeasuredEvents; ++i)
         user.act();
-    [[maybe_unused]] const long grown = residentKiB() - warm;  // not compared under ASan
+    [[maybe_unused]] const long grown = measure() - warm;  // not compared under ASan
 
     QVERIFY2(windows.Form1.isVisible(), "the main window closed");
     QCOMPARE(windows.Form1.size(), QSize(440, 514));
