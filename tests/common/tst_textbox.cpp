@@ -1,12 +1,11 @@
 // The program's text boxes select, but never drag, their text; whatever is pasted or dropped
 // into them comes in as its plain text or not at all, and never breaks them.
+#include "SmallPng.h"
 #include "TextBox.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDrag>
 #include <QGuiApplication>
-#include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -18,19 +17,23 @@
 namespace {
 const QString kStart = QStringLiteral("альфа бета гамма");
 
+// A text box holding kStart as wide and high as the guide and wrapped as it is, shown in a
+// window of its own.
+struct ShownBox
+{
+    ShownBox() : box(kStart, &window)
+    {
+        box.setGeometry(0, 0, 329, 201);
+        box.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        window.show();
+    }
+
+    QWidget window;
+    ui::TextBox box;
+};
+
 // What another application offers: formats in its order, each with its bytes.
 using Offer = QList<std::pair<QString, QByteArray>>;
-
-QByteArray png()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QMimeData *mimeData(const Offer &offer)
 {
@@ -134,11 +137,9 @@ void TestTextBox::pressOnTheSelection()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, selected);
-    QWidget window;
-    ui::TextBox box(kStart, &window);
-    box.setGeometry(0, 0, 300, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBox shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    ui::TextBox &box = shown.box;
     QTextCursor cursor = box.textCursor();
     cursor.setPosition(0);
     cursor.setPosition(10, QTextCursor::KeepAnchor);  // "альфа бета"
@@ -185,7 +186,7 @@ void TestTextBox::whatComesInIsItsText_data()
     } offers[] = {
         // X11's selection and clipboard while no application owns them: no format at all.
         {"nothing", {}, {}},
-        {"a picture", {{QStringLiteral("image/png"), png()}}, {}},
+        {"a picture", {{QStringLiteral("image/png"), smallPng()}}, {}},
         {"a type nobody knows", {{QStringLiteral("application/x-sfera-recipe"), QByteArrayLiteral("\x01\x02")}}, {}},
         {"text", {{QStringLiteral("text/plain"), QStringLiteral("порошок ").toUtf8()}}, QStringLiteral("порошок ")},
         // The text as it stands, never read as markup.
@@ -219,12 +220,9 @@ void TestTextBox::whatComesInIsItsText()
     QFETCH(Way, way);
     QFETCH(Offer, offer);
     QFETCH(QString, inserted);
-    QWidget window;
-    ui::TextBox box(kStart, &window);
-    box.setGeometry(0, 0, 329, 201);
-    box.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBox shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    ui::TextBox &box = shown.box;
     box.setFocus();
 
     bringIn(box, way, offer);
@@ -257,11 +255,9 @@ void TestTextBox::inputMethodCommitsItsText()
 {
     QFETCH(QStringList, preedits);
     QFETCH(QString, committed);
-    QWidget window;
-    ui::TextBox box(kStart, &window);
-    box.setGeometry(0, 0, 329, 201);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBox shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    ui::TextBox &box = shown.box;
     box.setFocus();
     box.moveCursor(QTextCursor::End);
 

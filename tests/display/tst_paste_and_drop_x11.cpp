@@ -3,14 +3,13 @@
 // the selection or the clipboard, as in a fresh session. The guide takes text and nothing
 // else, the lists take nothing, and the program goes on running.
 #include "Places.h"
+#include "SmallPng.h"
 #include "XDesktop.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDrag>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -63,23 +62,12 @@ QString textOf(qulonglong window, Box box)
     return text;
 }
 
-QByteArray png()
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // What the other application offers, by name; null text for a picture alone.
 QMimeData *offer(const QString &text)
 {
     auto *data = new QMimeData;
     if (text.isNull())
-        data->setData(QStringLiteral("image/png"), png());
+        data->setData(QStringLiteral("image/png"), smallPng());
     else if (text.startsWith(QLatin1String("file://")))
         data->setData(QStringLiteral("text/uri-list"), text.toUtf8() + "\r\n");
     else if (text.startsWith(QLatin1String("application/")))
@@ -88,6 +76,25 @@ QMimeData *offer(const QString &text)
         data->setText(text);
     return data;
 }
+
+// The program started with `box`'s window open, and what the box held then.
+struct OpenBox
+{
+    explicit OpenBox(Box shown) : box(shown), window(open(program, shown)), before(window ? textOf(window, shown) : QString()) {}
+
+    bool ready() const { return window && before.size() > 10; }
+    // What the box holds once the program has had a while to take in what came.
+    QString after()
+    {
+        giveTimeToReact();
+        return program.running() ? textOf(window, box) : QStringLiteral("<the program died>");
+    }
+
+    Program program;
+    const Box box;
+    const qulonglong window;
+    const QString before;
+};
 
 // How the player pastes: a middle click, a middle-button drag (which pastes where it ends),
 // and the two keys that paste the clipboard.
@@ -216,20 +223,15 @@ void TestPasteAndDropX11::pasteFromNowhereChangesNothing()
 {
     QFETCH(Box, box);
     QFETCH(Paste, how);
-    Program program;
-    const qulonglong window = open(program, box);
-    QVERIFY(window);
-    const QString before = textOf(window, box);
-    QVERIFY2(before.size() > 10, qPrintable(before));
+    OpenBox opened(box);
+    QVERIFY2(opened.ready(), qPrintable(opened.before));
     // Clicked into, nothing selected: the program owns neither the selection nor the clipboard.
     QVERIFY(noSelectionOwners());
-    QVERIFY(clickAt(window, caretPlace(box)));
+    QVERIFY(clickAt(opened.window, caretPlace(box)));
     QVERIFY(noSelectionOwners());
 
-    QVERIFY(paste(window, box, how));
-    giveTimeToReact();
-    QVERIFY2(program.running(), "the program died");
-    QCOMPARE(textOf(window, box), before);
+    QVERIFY(paste(opened.window, box, how));
+    QCOMPARE(opened.after(), opened.before);
 }
 
 void TestPasteAndDropX11::pasteFromAnotherApplication_data()
@@ -256,22 +258,17 @@ void TestPasteAndDropX11::pasteFromAnotherApplication()
     QFETCH(Paste, how);
     QFETCH(QString, offered);
     QFETCH(QString, inserted);
-    Program program;
-    const qulonglong window = open(program, box);
-    QVERIFY(window);
-    const QString before = textOf(window, box);
-    QVERIFY2(before.size() > 10, qPrintable(before));
+    OpenBox opened(box);
+    QVERIFY2(opened.ready(), qPrintable(opened.before));
     QVERIFY(noSelectionOwners());
-    QVERIFY(clickAt(window, caretPlace(box)));
+    QVERIFY(clickAt(opened.window, caretPlace(box)));
     const bool middle = how == Paste::MiddleClick || how == Paste::MiddleDrag;
     OtherApplication other;
     QVERIFY(other.offer(offer(offered), middle ? QClipboard::Selection : QClipboard::Clipboard));
 
-    QVERIFY(paste(window, box, how));
-    giveTimeToReact();  // the test's event loop hands over what it offers
-    QVERIFY2(program.running(), "the program died");
-    const QString after = textOf(window, box);
-    QVERIFY2(holdsOnceMore(after, before, inserted), qPrintable(after));
+    QVERIFY(paste(opened.window, box, how));
+    const QString after = opened.after();  // meanwhile the test's event loop hands over what it offers
+    QVERIFY2(holdsOnceMore(after, opened.before, inserted), qPrintable(after));
 }
 
 void TestPasteAndDropX11::dropFromAnotherApplication_data()
@@ -293,19 +290,14 @@ void TestPasteAndDropX11::dropFromAnotherApplication()
     QFETCH(Box, box);
     QFETCH(QString, offered);
     QFETCH(QString, inserted);
-    Program program;
-    const qulonglong window = open(program, box);
-    QVERIFY(window);
-    const QString before = textOf(window, box);
-    QVERIFY2(before.size() > 10, qPrintable(before));
+    OpenBox opened(box);
+    QVERIFY2(opened.ready(), qPrintable(opened.before));
 
     OtherApplication other;
-    QVERIFY(other.drop(offer(offered), geometry(window).topLeft() + area(box).center()));
-    giveTimeToReact();
+    QVERIFY(other.drop(offer(offered), geometry(opened.window).topLeft() + area(box).center()));
+    const QString after = opened.after();
     QVERIFY(pointerFree());
-    QVERIFY2(program.running(), "the program died");
-    const QString after = textOf(window, box);
-    QVERIFY2(holdsOnceMore(after, before, inserted), qPrintable(after));
+    QVERIFY2(holdsOnceMore(after, opened.before, inserted), qPrintable(after));
 }
 
 QTEST_MAIN(TestPasteAndDropX11)
