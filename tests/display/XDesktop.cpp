@@ -567,7 +567,7 @@ bool noSelectionOwners()
     return none;
 }
 
-QString selectionText()
+QString selectionText(const char *selection)
 {
     const XConnection x;
     if (!x.ok())
@@ -577,7 +577,7 @@ QString selectionText()
     xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, window, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t into = x.atom("ZELVIKA_TEST_SELECTION");
-    xcb_convert_selection(x.get(), window, XCB_ATOM_PRIMARY, x.atom("UTF8_STRING"), into, XCB_CURRENT_TIME);
+    xcb_convert_selection(x.get(), window, x.atom(selection), x.atom("UTF8_STRING"), into, XCB_CURRENT_TIME);
     xcb_flush(x.get());
     bool notified = false;
     bool given = false;

@@ -122,9 +122,10 @@ bool awaitFocus(qulonglong window);
 // last selected or copied text has closed; false, said, where another client takes one of
 // them back at once (a desktop's clipboard manager).
 bool noSelectionOwners();
-// The text the selection holds, as UTF-8, asked of its owner as any X client asks; empty when
-// it has no owner or the owner does not answer within a few seconds.
-QString selectionText();
+// The text that `selection` ("PRIMARY", "CLIPBOARD") holds, as UTF-8, asked of its owner as
+// any X client asks; empty when it has no owner or the owner does not answer within a few
+// seconds.
+QString selectionText(const char *selection);
 // Types `keys` (xdotool's names: "ctrl+a", "Return") into `window` once it has the focus.
 bool typeKeys(qulonglong window, const QStringList &keys);
 

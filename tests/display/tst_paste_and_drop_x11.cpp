@@ -58,7 +58,7 @@ QString textOf(qulonglong window, Box box)
         return QStringLiteral("<not selected>");
     QString text;
     for (QDeadlineTimer deadline(10000); text.isEmpty() && !deadline.hasExpired(); QTest::qWait(100))
-        text = selectionText();
+        text = selectionText("PRIMARY");
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "Picture.h"
 #include "Places.h"
 #include "Unit2.h"
+#include "Unit3Layout.h"
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>
@@ -256,6 +257,8 @@ private slots:
     void buttonsShowTheirWindowsWithOneTaskbarEntry();
     void helpStepsBackWhileAnotherProgramIsActive();
     void closeButtonEndsWithStatusZero();
+    void pasteFromAnEmptyClipboardChangesNothing_data();
+    void pasteFromAnEmptyClipboardChangesNothing();
     void labelsAreDrawnInTahoma();
     void helpReadsUnderEveryColourScheme_data();
     void helpReadsUnderEveryColourScheme();
@@ -425,6 +428,35 @@ void TestWine::closeButtonEndsWithStatusZero()
     QVERIFY(program.window(kHelpTitle));
     clickAt(program.main(), kCloseButton);
     QCOMPARE(program.waitForExit(30000), 0);
+}
+
+void TestWine::pasteFromAnEmptyClipboardChangesNothing_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Ctrl+V") << QStringLiteral("ctrl+v");
+    QTest::newRow("Shift+Insert") << QStringLiteral("shift+Insert");
+}
+
+// With nothing on the clipboard, as after a start with nothing copied, the keys that paste
+// change nothing in the guide, and the program goes on.
+void TestWine::pasteFromAnEmptyClipboardChangesNothing()
+{
+    QFETCH(QString, keys);
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    const qulonglong help = showGuide(program);
+    QVERIFY(help);
+    QVERIFY(clickAt(help, kPage + QPoint(60, 40)));
+    // Wine's clipboard is the X server's: with no owner there, Windows' is empty.
+    QVERIFY(noSelectionOwners());
+    QVERIFY(typeKeys(help, {keys}));
+    giveTimeToReact();
+    // Wine keeps a crashed program's process for its debugger, without its windows.
+    QVERIFY2(program.running() && program.window(kHelpTitle, 0) == help, "the program died");
+
+    QVERIFY(typeKeys(help, {"ctrl+a", "ctrl+c"}));
+    QString copied;
+    QVERIFY(QTest::qWaitFor([&] { return !(copied = selectionText("CLIPBOARD")).isEmpty(); }, 10000));
+    QCOMPARE(copied.replace(QLatin1String("\r\n"), QLatin1String("\n")), QString::fromUtf8(form3::pages()[2].controls[0].text));
 }
 
 // fontcheck (tests/windows) makes the three windows and says which face each text control got;
