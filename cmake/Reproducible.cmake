@@ -4,3 +4,12 @@
 # build folder lies inside it.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
 
+# Every time stamp the build writes is SOURCE_DATE_EPOCH: the caller's, or else the last
+# commit's. Taken when the build is configured (as tools/setup and tools/windows/build do each
+# time), so that a build folder gives one answer to every step, cpack's included.
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tools/source-date-epoch
+  OUTPUT_VARIABLE ZELVIKA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+  ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "No time for the build's time stamps: set SOURCE_DATE_EPOCH, or build from a git clone (${error})")
+endif()
