@@ -4,6 +4,10 @@
 # build folder lies inside it.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
 
+# Folders an install makes get one mode, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # Every time stamp the build writes is SOURCE_DATE_EPOCH: the caller's, or else the last
 # commit's. Taken when the build is configured (as tools/setup and tools/windows/build do each
 # time), so that a build folder gives one answer to every step, cpack's included.
