@@ -5,14 +5,18 @@
 # most clones are on), another umask, time zone and locale, and later. OUT receives what the
 # two builds made: reference/ the package made from BUILD (the test command's own build folder,
 # whose Windows build made SOURCE/dist), and rebuilt/ the clone's package, dist/ and program.
+# EPOCH is the SOURCE_DATE_EPOCH that BUILD was configured with.
 #
-#   rebuild.sh SOURCE BUILD OUT
-#
-# SOURCE_DATE_EPOCH is passed on as the test command was given it (tools/setup sets it).
+#   rebuild.sh SOURCE BUILD EPOCH OUT
 set -eu
-source=$1 build=$2 out=$3
+source=$1 build=$2 epoch=$3 out=$4
 rm -rf "$out"
 mkdir -p "$out/reference" "$out/rebuilt"
+# A build folder configured at an earlier commit holds that commit's time stamps.
+if [ "$(git -C "$source" log -1 --format=%ct)" != "$epoch" ] && [ "${SOURCE_DATE_EPOCH:-}" != "$epoch" ]; then
+    echo "$build was configured for the time stamps $epoch, not for the last commit's: run tools/setup test again" >&2
+    exit 1
+fi
 
 cpack_deb() { (cd "$1" && cpack -G DEB -B "$2" >/dev/null) && rm -rf "$2/_CPack_Packages"; }
 cpack_deb "$build" "$out/reference"

@@ -73,7 +73,7 @@ void TestSameBytes::initTestCase()
     QProcess rebuild;
     rebuild.setProcessChannelMode(QProcess::MergedChannels);
     rebuild.setStandardOutputFile(out + QStringLiteral(".log"));
-    rebuild.start(QStringLiteral(REBUILD), {QStringLiteral(SOURCE_DIR), QStringLiteral(BUILD_DIR), out});
+    rebuild.start(QStringLiteral(REBUILD), {QStringLiteral(SOURCE_DIR), QStringLiteral(BUILD_DIR), QStringLiteral(EPOCH), out});
     // The Windows and the Linux build once more: a few minutes on two cores.
     QVERIFY(rebuild.waitForFinished(25 * 60'000));
     QVERIFY2(rebuild.exitStatus() == QProcess::NormalExit && rebuild.exitCode() == 0,
