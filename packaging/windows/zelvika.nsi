@@ -9,6 +9,9 @@ Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+; The same installer from the same commit: no file's time on the build machine goes into it
+; (the installed files take the time they are installed at).
+SetDateSave off
 
 !include LogicLib.nsh
 !include MUI2.nsh
