@@ -1,12 +1,15 @@
 // Linked into every program of the sanitizer build. LeakSanitizer checks at exit, after Qt and
 // the libraries it loaded have unloaded their plug-ins and drivers: a frame in such a module
 // shows only as "<unknown module>", and a suppression cannot match it by name. So every report
-// ends with the modules unloaded before it, where they lay.
+// ends with the modules unloaded before it, where they lay; and the libraries that LeakSanitizer's
+// suppressions name for leaks of their own stay mapped, so that their leaks are seen, and
+// matched, as those of any library still loaded.
 #include <dlfcn.h>
 #include <link.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -48,6 +51,14 @@ std::vector<Module> &unloaded()
 }
 std::recursive_mutex unloading;  // a module's own finalisers may unload another
 
+const char *const kKeptMapped[] = {ZELVIKA_LSAN_LIBRARIES};
+
+bool keptMapped(const char *path)
+{
+    return std::any_of(std::begin(kKeptMapped), std::end(kKeptMapped),
+                       [path](const char *name) { return std::strstr(path, name) != nullptr; });
+}
+
 }  // namespace
 
 // Every module's dlclose passes here first (the program's own definition comes before the
@@ -56,6 +67,9 @@ extern "C" int dlclose(void *handle) noexcept
 {
     static const auto next = reinterpret_cast<int (*)(void *)>(dlsym(RTLD_NEXT, "dlclose"));
     const std::lock_guard lock(unloading);
+    link_map *map = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && keptMapped(map->l_name))
+        dlopen(map->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     const std::vector<Module> before = mappedModules();
     const int result = next(handle);
     const std::vector<Module> after = mappedModules();
