@@ -1,9 +1,9 @@
 // Linked into every program of the sanitizer build. LeakSanitizer checks at exit, after Qt and
 // the libraries it loaded have unloaded their plug-ins and drivers: a frame in such a module
-// shows only as "<unknown module>", and a suppression cannot match it by name. So every report
-// ends with the modules unloaded before it, where they lay; and the libraries that LeakSanitizer's
-// suppressions name for leaks of their own stay mapped, so that their leaks are seen, and
-// matched, as those of any library still loaded.
+// shows as "<unknown module>" (or under a file mapped there since), and a suppression cannot
+// match it by name. So every report ends with the modules unloaded before it, where they lay;
+// and the libraries that LeakSanitizer's suppressions name for leaks of their own stay mapped,
+// so that their leaks are seen, and matched, as those of any library still loaded.
 #include <dlfcn.h>
 #include <link.h>
 
@@ -92,7 +92,8 @@ extern "C" void __sanitizer_report_error_summary(const char *summary)
         if (std::find(mapped.begin(), mapped.end(), module) != mapped.end())
             continue;
         if (first)
-            std::fprintf(stderr, "Modules unloaded before this report (an \"<unknown module>\" frame lies in one of them):\n");
+            std::fprintf(stderr, "Modules unloaded before this report (a frame in one's range lies in it, "
+                                 "shown as \"<unknown module>\" or under what was mapped there since):\n");
         first = false;
         std::fprintf(stderr, "  0x%lx-0x%lx %s\n", static_cast<unsigned long>(module.start),
                      static_cast<unsigned long>(module.end), module.path.c_str());
