@@ -25,6 +25,13 @@ void choosePlatform();
 // application object exists.
 void startNoSessionBus();
 
+// On Wayland, where the compositor draws the frames of windows itself, keeps Qt from making
+// ready to draw its own: Qt (6.4) asks at the first window, framed or not, whether it can,
+// and loads the GL driver to answer, which the program, drawing with the processor, never
+// uses otherwise. Where Qt draws the frames (weston, GNOME), it still does. A choice the user
+// made is respected. Call after choosePlatform, before the application object exists.
+void leaveFramesToTheCompositor();
+
 // Whether the X11 or Wayland platform chosen for this run has a display to open; ask before
 // the application object exists, as Qt would abort with a core dump instead. The X11 probe's
 // connection stays open while it lives: a bare X server resets, or with -terminate ends,

@@ -15,6 +15,9 @@ void announceRunning()
 // Qt's windows platform is the only one: nothing to choose.
 void choosePlatform() {}
 
+// Windows draws the frames.
+void leaveFramesToTheCompositor() {}
+
 // Qt for Windows is built without D-Bus.
 void startNoSessionBus() {}
 

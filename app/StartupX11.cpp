@@ -22,6 +22,15 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
+void leaveFramesToTheCompositor()
+{
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"))
+        || qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        return;
+    if (wayland::compositorDrawsFrames())
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
 void startNoSessionBus()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))

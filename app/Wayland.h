@@ -13,4 +13,10 @@ bool native();
 // one does. Ask before the application object exists: Qt would abort with a core dump.
 QString unreachable();
 
+// Whether the compositor draws the frames of framed windows itself (xdg-decoration, in the
+// mode it prefers for a client that asks for none, as Qt asks for none). Asked of it on a
+// window of its own that is never shown; false where it cannot be asked. Ask before the
+// application object exists.
+bool compositorDrawsFrames();
+
 }  // namespace wayland

@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     app::announceRunning();
     app::choosePlatform();
+    app::leaveFramesToTheCompositor();
     app::startNoSessionBus();
     const app::DisplayProbe display;
     if (!display.missing().isEmpty()) {

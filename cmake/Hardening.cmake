@@ -13,7 +13,7 @@ foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
   string(MAKE_C_IDENTIFIER "ZELVIKA_HAS${flag}" supported)
   check_cxx_compiler_flag(${flag} ${supported})
   if(${supported})
-    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:${flag}>)
+    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:${flag}>)
     # MinGW-w64 keeps the stack protector's checks in libssp, which the compiler links only
     # when the flag is given at link time too.
     if(MINGW AND flag STREQUAL -fstack-protector-strong)
@@ -29,5 +29,5 @@ endif()
 
 # Fortified calls need the optimiser, and AddressSanitizer already checks what they would.
 if(NOT ZELVIKA_SANITIZE)
-  add_compile_options($<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-D_FORTIFY_SOURCE=2>)
+  add_compile_options($<$<AND:$<COMPILE_LANGUAGE:C,CXX>,$<NOT:$<CONFIG:Debug>>>:-D_FORTIFY_SOURCE=2>)
 endif()

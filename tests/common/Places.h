@@ -14,6 +14,7 @@ inline constexpr QSize kMainSize(440, 514);
 inline constexpr QRgb kSkinKey = qRgb(0, 255, 255);  // aqua: cut out of the window
 inline const QString kListTitle = QStringLiteral("Список Ингридиентов");
 inline const QString kHelpTitle = QStringLiteral("Помощь");
+inline constexpr QSize kHelpSize(337, 233);  // its client area
 inline constexpr QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
 inline constexpr QPoint kImage16(80, 168);             // a powder icon on the shelf
 inline constexpr QRect kPanel(192, 56, 225, 200);       // the recipe panel's texts

@@ -265,7 +265,11 @@ void TestNativeWayland::listAndHelpAreChildrenOfTheMainWindow()
     QVERIFY2(reader.press(program.processId(), kMainTitle, kListTitle), "no list button to press");
     QVERIFY(!awaitView(desktop, program.processId(), kListTitle).isEmpty());
     QVERIFY2(reader.press(program.processId(), kListTitle, QStringLiteral("Помощь")), "no help button to press");
-    QVERIFY(!awaitView(desktop, program.processId(), kHelpTitle).isEmpty());
+    const QRect help = awaitView(desktop, program.processId(), kHelpTitle);
+    // Weston draws no frames: the help window's title bar is Qt's, above its client area.
+    QVERIFY2(help.height() >= kHelpSize.height() + 20 && help.width() >= kHelpSize.width(),
+             qPrintable(QStringLiteral("the help window is %1 x %2 on the screen, its client area alone 337 x 233: no title bar")
+                            .arg(help.width()).arg(help.height())));
 
     QStringList order;
     for (const OwnWeston::View &view : desktop.views())

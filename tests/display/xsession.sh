@@ -42,12 +42,14 @@ daemon() {
 
 # The window manager's desktop: a session bus (xfwm4 reads its settings through one, the
 # compositors offer their services on it), a home of its own, and no accessibility bus or
-# settings daemon started for it.
+# settings daemon started for it. The home and runtime folder are set before the bus starts:
+# the services it starts on demand (the accessibility bus a screen reader asks for) inherit
+# them, and put their sockets there rather than where another session would find them.
 desktop() {
-    daemon dbus dbus-daemon --session --nofork --address="unix:path=$state/bus"
-    await 30 test -S "$state/bus" || { echo "no session bus" >&2; exit 1; }
     for dir in XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME; do unset $dir; done
     export HOME="$state/home" XDG_RUNTIME_DIR="$state/run" DBUS_SESSION_BUS_ADDRESS="unix:path=$state/bus"
+    daemon dbus dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS"
+    await 30 test -S "$state/bus" || { echo "no session bus" >&2; exit 1; }
     export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 }
 
