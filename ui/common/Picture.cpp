@@ -16,7 +16,7 @@ Picture::Picture(QWidget *parent, const QString &file, int iconSide)
     resize(iconSide > 0 ? QSize(iconSide, iconSide) : artSize(file));
 }
 
-void Picture::paintEvent(QPaintEvent *)
+void Picture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const bool scaled = !qFuzzyCompare(painter.device()->devicePixelRatio(), 1.0);
@@ -30,7 +30,13 @@ void Picture::paintEvent(QPaintEvent *)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Only a scaled display resizes the picture; there it is smoothed rather than blocky.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    // Part by part of what is to be painted, which the controls over the picture cut into many:
+    // Qt copies a picture clipped to one rectangle row by row, but one clipped to a region span
+    // by span, and shares the spans of a tall one out to threads of its pool.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(rect(), m_pixmap);
+    }
 }
 
 void Picture::keyPressEvent(QKeyEvent *event)
