@@ -72,8 +72,9 @@ void TestPicture::opaqueExactlyWhenNothingIsSeeThrough_data()
     addStoredFiles(true);
 }
 
-// A picture that claims to cover its rectangle is drawn over nothing: the window does not
-// paint beneath it. Qt's reader says which pixels are see-through.
+// A skin that claims to cover its rectangle is drawn over nothing: the window does not paint
+// beneath it. Qt's reader says which pixels are see-through. Any other picture lies over a
+// skin or a page and claims nothing.
 void TestPicture::opaqueExactlyWhenNothingIsSeeThrough()
 {
     QFETCH(QString, file);
@@ -84,7 +85,9 @@ void TestPicture::opaqueExactlyWhenNothingIsSeeThrough()
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         seeThrough = std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) < 255; });
     }
-    const ui::Picture picture(nullptr, file);
+    ui::Picture picture(nullptr, file);
+    QVERIFY(!picture.testAttribute(Qt::WA_OpaquePaintEvent));
+    picture.setSkin();
     QCOMPARE(picture.testAttribute(Qt::WA_OpaquePaintEvent), !seeThrough);
 }
 

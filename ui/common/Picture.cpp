@@ -10,10 +10,17 @@ namespace ui {
 Picture::Picture(QWidget *parent, const QString &file, int iconSide)
     : QWidget(parent), m_file(file), m_iconSide(iconSide)
 {
-    // Only a picture that covers its whole rectangle may spare the window painting beneath
-    // it; where see-through pixels claimed to be opaque, stale pixels would show through.
-    setAttribute(Qt::WA_OpaquePaintEvent, artIsOpaque(file));
     resize(iconSide > 0 ? QSize(iconSide, iconSide) : artSize(file));
+}
+
+void Picture::setSkin()
+{
+    m_skin = true;
+    // The skin covers its window, which then need not paint beneath it; where see-through
+    // pixels claimed to be opaque, stale pixels would show through. The controls over the
+    // skin claim nothing: opaque, they would cut the skin's paint into a region of many
+    // pieces, which costs more than the pixels beneath them that they spare.
+    setAttribute(Qt::WA_OpaquePaintEvent, artIsOpaque(m_file));
 }
 
 void Picture::paintEvent(QPaintEvent *event)
