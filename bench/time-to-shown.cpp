@@ -1,6 +1,8 @@
 // Launches a program on the current X display and reports, from outside it, how long it
 // takes until its 440 x 514 window is mapped and until that window shows the skin at the
-// sample points; then its resident memory once shown. Prints "mapped_ms painted_ms rss_kb".
+// sample points; then its resident memory and its threads once shown. Prints "mapped_ms
+// painted_ms rss_kb threads". Qt's pool keeps an idle thread for half a minute, so the threads
+// counted then are all that were started.
 //
 //   time-to-shown SKIN.bmp X,Y [X,Y ...] -- PROGRAM [ARGS ...]
 //
@@ -127,6 +129,15 @@ long residentKb(pid_t pid)
             return std::atol(line.c_str() + 6);
     fail("no VmRSS for the program");
 }
+
+long threads(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0)
+            return std::atol(line.c_str() + 8);
+    fail("no thread count for the program");
+}
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -157,10 +168,11 @@ int main(int argc, char *argv[])
     const double painted = msSince(start);
     std::this_thread::sleep_for(kSettle);
     const long rss = residentKb(child);
+    const long running = threads(child);
 
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
-    std::printf("%.1f %.1f %ld\n", mapped, painted, rss);
+    std::printf("%.1f %.1f %ld %ld\n", mapped, painted, rss, running);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QPainter>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -47,6 +48,7 @@ private slots:
     void drawsItsFileAtNaturalSize();
     void clickIsAPressAndReleaseOverIt_data();
     void clickIsAPressAndReleaseOverIt();
+    void skinIsDrawnWhereItIsStored();
 };
 
 void TestPicture::storedPicturesDecodeAsQtReadsThem_data()
@@ -70,8 +72,9 @@ void TestPicture::opaqueExactlyWhenNothingIsSeeThrough_data()
     addStoredFiles(true);
 }
 
-// A picture that claims to cover its rectangle is drawn over nothing: the window does not
-// paint beneath it. Qt's reader says which pixels are see-through.
+// A skin that claims to cover its rectangle is drawn over nothing: the window does not paint
+// beneath it. Qt's reader says which pixels are see-through. Any other picture lies over a
+// skin or a page and claims nothing.
 void TestPicture::opaqueExactlyWhenNothingIsSeeThrough()
 {
     QFETCH(QString, file);
@@ -82,7 +85,9 @@ void TestPicture::opaqueExactlyWhenNothingIsSeeThrough()
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         seeThrough = std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) < 255; });
     }
-    const ui::Picture picture(nullptr, file);
+    ui::Picture picture(nullptr, file);
+    QVERIFY(!picture.testAttribute(Qt::WA_OpaquePaintEvent));
+    picture.setSkin();
     QCOMPARE(picture.testAttribute(Qt::WA_OpaquePaintEvent), !seeThrough);
 }
 
@@ -135,6 +140,29 @@ void TestPicture::clickIsAPressAndReleaseOverIt()
     QTest::mousePress(&picture, button, {}, QPoint(5, 5));
     QTest::mouseRelease(&picture, button, {}, releaseAt);
     QCOMPARE(clicked.count(), clicks);
+}
+
+// The skin, 900 kB, is held once: its pixels, drawn and cut out, are the executable's own
+// bytes, with no decoded copy beside them. They are a screen image's rows, each pixel's fourth
+// byte 255 as Qt requires of an opaque 32-bit image.
+void TestPicture::skinIsDrawnWhereItIsStored()
+{
+    const QString file = QStringLiteral("skin/skin.bmp");
+    QWidget window;
+    auto *skin = new ui::Picture(&window, file);
+    window.resize(skin->size());
+    QVERIFY(!window.grab().isNull());  // drawn at least once
+    const QImage drawn = ui::art(file).toImage();
+    const QResource stored(QStringLiteral(":/art/") + file);
+    const auto *begin = stored.data();
+    const auto *bits = drawn.constBits();
+    QVERIFY2(bits >= begin && bits + drawn.sizeInBytes() <= begin + stored.size(), "the skin drawn is a copy");
+    QCOMPARE(drawn.format(), QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        const auto *notOpaque = std::find_if(line, line + drawn.width(), [](QRgb pixel) { return pixel >> 24 != 0xFF; });
+        QVERIFY2(notOpaque == line + drawn.width(), qPrintable(QStringLiteral("row %1").arg(y)));
+    }
 }
 
 QTEST_MAIN(TestPicture)

@@ -7,6 +7,10 @@
 // How a picture is written to disk. Every writer produces the same bytes on every run.
 enum class ArtFormat {
     Bmp24,   // uncompressed 24-bit BMP, bottom-up, 54-byte header
+    // Uncompressed 32-bit BMP, top-down: rows as a 32-bit screen image holds them (blue, green,
+    // red, 255), from byte 60; embedded alone, after the 4-byte length Qt's resource compiler
+    // puts before a file, they start on a word boundary, as such an image's rows must.
+    Bmp32,
     Bmp555,  // uncompressed 16-bit 5-5-5 BMP
     Jpeg,    // baseline JPEG, 24-bit colour
     Ico8,    // icon file, one 256-colour image per entry of `images`

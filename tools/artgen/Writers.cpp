@@ -66,6 +66,25 @@ QByteArray bmp24(const QImage &source)
     return bytes;
 }
 
+QByteArray bmp32(const QImage &source)
+{
+    constexpr int Offset = 60;
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    QByteArray pixels;
+    LeBytes rows(pixels);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            rows.u32(0xFF000000 | image.pixel(x, y));
+    }
+    QByteArray bytes;
+    LeBytes out(bytes);
+    fileHeader(out, Offset + int(pixels.size()), Offset);
+    // A negative height says the rows run from the top.
+    infoHeader(out, QSize(image.width(), -image.height()), 1, 32, 0, int(pixels.size()));
+    out.u16(0).u16(0).u16(0).raw(pixels);
+    return bytes;
+}
+
 // Rounds each channel to five bits rather than truncating, so dark bronze keeps its hue.
 int to555(QRgb c)
 {
@@ -240,6 +259,7 @@ QByteArray encodeArt(const Art &art)
     QByteArray bytes;
     switch (art.format) {
     case ArtFormat::Bmp24: bytes = bmp24(art.images.front()); break;
+    case ArtFormat::Bmp32: bytes = bmp32(art.images.front()); break;
     case ArtFormat::Bmp555: bytes = bmp555(art.images.front()); break;
     case ArtFormat::Jpeg: bytes = jpeg(art); break;
     case ArtFormat::Ico8: bytes = ico8(art); break;

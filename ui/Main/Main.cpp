@@ -115,13 +115,11 @@ void TForm1::buildDescription(QWidget *caption)
     m_descriptionBox->setWordWrap(true);
     m_descriptionBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_descriptionBox->setEnabled(false);  // never focused, selected or scrolled
+    // On the skin's black, unfilled: a filled box would cut the skin's paint into pieces.
     QPalette palette;
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, Qt::black);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, Qt::white);
-    }
     m_descriptionBox->setPalette(palette);
-    m_descriptionBox->setAutoFillBackground(true);
 }
 
 void TForm1::ShowPowder(const TPowderEntry &entry)

@@ -69,11 +69,29 @@ QImage plainBitmap(QByteArrayView b)
     return image;
 }
 
+// An uncompressed, top-down 32-bit bitmap whose rows are a screen image's (blue, green, red,
+// 255) on a word boundary, drawn from where it is stored without a copy; null for any other.
+// The skin is embedded so: its decoded copy would double the memory it takes.
+QImage screenBitmap(QByteArrayView b)
+{
+    if (!isBitmap(b))
+        return {};
+    const auto *p = reinterpret_cast<const uchar *>(b.data());
+    const qint32 offset = i32le(p + 10), width = i32le(p + 18), height = -i32le(p + 22);
+    if (u16le(p + 28) != 32 || i32le(p + 30) != 0 || width <= 0 || height <= 0 || offset < 54
+        || offset + qint64(width) * 4 * height > b.size() || quintptr(p + offset) % alignof(QRgb) != 0)
+        return {};
+    return QImage(p + offset, width, height, qsizetype(width) * 4, QImage::Format_RGB32);
+}
+
 QPixmap decode(const QString &file, int iconSide)
 {
     if (iconSide > 0)
         return QIcon(resource(file)).pixmap(iconSide);
-    QImage image = plainBitmap(storedBytes(QResource(resource(file))));
+    const QByteArrayView stored = storedBytes(QResource(resource(file)));
+    if (QImage inPlace = screenBitmap(stored); !inPlace.isNull())
+        return QPixmap::fromImage(std::move(inPlace));
+    QImage image = plainBitmap(stored);
     if (image.isNull())  // the 24-bit twin of a picture the main window shows at once
         image = plainBitmap(storedBytes(QResource(QStringLiteral(":/art-24bit/") + file)));
     if (image.isNull()) {
@@ -182,7 +200,9 @@ bool artIsOpaque(const QString &file)
     // Only a bitmap header of 56 bytes or more carries an alpha mask, after the colour masks.
     const bool masked = compression == kBitfields || compression == kAlphaBitfields;
     const bool alphaMask = masked && headerSize >= 56 && b.size() >= 70 && i32le(p + 66) != 0;
-    return u16le(p + 28) <= 24 && !alphaMask;
+    // A 32-bit bitmap without masks keeps no alpha in its fourth byte.
+    const int bits = u16le(p + 28);
+    return (bits <= 24 || (bits == 32 && compression == 0)) && !alphaMask;
 }
 
 }  // namespace ui

@@ -10,13 +10,20 @@ namespace ui {
 Picture::Picture(QWidget *parent, const QString &file, int iconSide)
     : QWidget(parent), m_file(file), m_iconSide(iconSide)
 {
-    // Only a picture that covers its whole rectangle may spare the window painting beneath
-    // it; where see-through pixels claimed to be opaque, stale pixels would show through.
-    setAttribute(Qt::WA_OpaquePaintEvent, artIsOpaque(file));
     resize(iconSide > 0 ? QSize(iconSide, iconSide) : artSize(file));
 }
 
-void Picture::paintEvent(QPaintEvent *)
+void Picture::setSkin()
+{
+    m_skin = true;
+    // The skin covers its window, which then need not paint beneath it; where see-through
+    // pixels claimed to be opaque, stale pixels would show through. The controls over the
+    // skin claim nothing: opaque, they would cut the skin's paint into a region of many
+    // pieces, which costs more than the pixels beneath them that they spare.
+    setAttribute(Qt::WA_OpaquePaintEvent, artIsOpaque(m_file));
+}
+
+void Picture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const bool scaled = !qFuzzyCompare(painter.device()->devicePixelRatio(), 1.0);
@@ -30,7 +37,13 @@ void Picture::paintEvent(QPaintEvent *)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Only a scaled display resizes the picture; there it is smoothed rather than blocky.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    // Part by part of what is to be painted, which the controls over the picture cut into many:
+    // Qt copies a picture clipped to one rectangle row by row, but one clipped to a region span
+    // by span, and shares the spans of a tall one out to threads of its pool.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(rect(), m_pixmap);
+    }
 }
 
 void Picture::keyPressEvent(QKeyEvent *event)

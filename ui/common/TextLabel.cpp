@@ -13,7 +13,6 @@ TextLabel::TextLabel(QWidget *parent, const QFont &font, QColor color, QColor ba
     : QWidget(parent), m_color(color), m_background(background)
 {
     setFont(font);
-    setAttribute(Qt::WA_OpaquePaintEvent, background.isValid());
     resize(0, lineHeight(font.pixelSize()));
 }
 
