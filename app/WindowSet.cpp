@@ -119,7 +119,18 @@ bool WindowSet::closing(QWidget *window, QEvent *event)
     // new one: refuse it and hide instead, so the window keeps its identity for good.
     event->ignore();
     window->hide();
+    keepInOrder();
     return true;
+}
+
+// The list lies above the main window and help above both, however the desktop raises any of
+// them: help goes with the list while that is shown.
+void WindowSet::keepInOrder()
+{
+    if (!m_later)
+        return;  // not made yet: nothing to order
+    keepOver(&Form2(), &Form1);
+    keepOver(&Form3(), Form2().isVisible() ? static_cast<QWidget *>(&Form2()) : &Form1);
 }
 
 // The program minimises and comes back as a whole: the other windows have no taskbar entry
@@ -134,7 +145,11 @@ void WindowSet::followMainWindow(bool minimized)
             window->hide();
         } else if (!minimized && m_hiddenWithMain.remove(window)) {
             showAgain(window);
-            window->show();
+            keepInOrder();
+            // Normal: window managers that minimise the windows kept over the main window
+            // with it have Qt mark them minimised, and Qt would map them minimised again.
+            window->showNormal();
+            keepInOrder();
         }
     }
 }
@@ -149,7 +164,9 @@ void WindowSet::show(QWidget *window)
         }
         showAgain(window);
         applyMonitorRule(window);
+        keepInOrder();
         window->showNormal();
+        keepInOrder();
         if (!placedByFrame)
             placeOnceFramed(window);
     } else if (window->isMinimized()) {
