@@ -82,6 +82,12 @@ void showCutOutThrough(QWidget *window);
 // Windows holds no hidden window.
 bool awaitLetGo(QWidget *window, int timeoutMs);
 
+// Waits at most `timeoutMs` until the window manager has made `window` the active window, as
+// the program asked it to: one that finds the active window hidden before then passes the
+// activation on by its own rule (xfwm4 at times to the main window, others to another
+// application). Windows activates a window of the active program at once.
+void awaitActivation(QWidget *window, int timeoutMs);
+
 // Lets the taskbar minimise the frameless main window and show its window menu. Call before
 // the window is first shown. Windows minimises only a window with a minimise box, and has a
 // window menu (the taskbar entry's, Alt+Space) only for one with a system menu; neither needs

@@ -97,6 +97,9 @@ bool awaitLetGo(QWidget *, int)
     return false;
 }
 
+// Nothing to wait for.
+void awaitActivation(QWidget *, int) {}
+
 UnaskedPlace unaskedDragPlace()
 {
     return UnaskedPlace::KeepFollowing;

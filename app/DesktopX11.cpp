@@ -151,6 +151,17 @@ bool awaitLetGo(QWidget *window, int timeoutMs)
     return true;
 }
 
+void awaitActivation(QWidget *window, int timeoutMs)
+{
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh || !x11::wmSupports(ewmh, ewmh->_NET_ACTIVE_WINDOW))
+        return;
+    xcb_flush(ewmh->connection);  // the request, before the wait for its answer
+    const auto id = static_cast<uint32_t>(window->winId());
+    x11::awaitPropertyUntil(ewmh->screens[x11::kScreen]->root, "_NET_ACTIVE_WINDOW", timeoutMs,
+                            [id](const std::vector<uint32_t> &active) { return !active.empty() && active[0] == id; });
+}
+
 UnaskedPlace unaskedDragPlace()
 {
     return UnaskedPlace::HandOver;

@@ -18,6 +18,8 @@ constexpr int kFrameAnswerMs = 250;
 constexpr int kFrameOnMappingMs = 500;
 // How long a busy window manager may take to let go of a hidden window.
 constexpr int kLetGoMs = 1000;
+// And to activate a window the program asks it to.
+constexpr int kActivationMs = 1000;
 }  // namespace
 
 struct WindowSet::Later {
@@ -118,9 +120,25 @@ bool WindowSet::closing(QWidget *window, QEvent *event)
     // An accepted close makes Qt destroy the native window, and the next showing makes a
     // new one: refuse it and hide instead, so the window keeps its identity for good.
     event->ignore();
+    if (window->isActiveWindow())
+        passActivationFrom(window);
     window->hide();
     keepInOrder();
     return true;
+}
+
+// To the program's front-most shown ordinary window, else to help: asked and awaited while
+// `window` is still shown, so that the window manager does not choose as it goes.
+void WindowSet::passActivationFrom(QWidget *window)
+{
+    const QList<QWidget *> frontToBack = {&Form2(), &Form1, &Form3()};  // as keepInOrder stacks them
+    for (QWidget *next : frontToBack) {
+        if (next != window && next->isVisible() && !next->isMinimized()) {
+            next->activateWindow();
+            awaitActivation(next, kActivationMs);
+            return;
+        }
+    }
 }
 
 // The list lies above the main window and help above both, however the desktop raises any of

@@ -46,6 +46,7 @@ private:
     void followMainWindow(bool minimized);
     void keepHelpAbove();
     void keepInOrder();
+    void passActivationFrom(QWidget *window);
     bool placeFirstTime(QWidget *window);
     void placeOnceFramed(QWidget *window);
     void centre(QWidget *window, const QMargins &frame);

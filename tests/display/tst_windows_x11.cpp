@@ -126,6 +126,8 @@ private slots:
     void helpStepsBackWhileAnotherProgramIsActive();
     void comingBackShowsTheProgramAsItWasLeft_data();
     void comingBackShowsTheProgramAsItWasLeft();
+    void closingHandsTheKeyboardToTheProgram_data();
+    void closingHandsTheKeyboardToTheProgram();
     void helpComesBackWhereItWas_data();
     void helpComesBackWhereItWas();
     void textIsNeverDraggedAway_data();
@@ -321,6 +323,52 @@ void TestWindowsX11::comingBackShowsTheProgramAsItWasLeft()
         QTRY_COMPARE(activeWindow(), program.main());
     giveTimeToReact();
     QVERIFY(stackedInOrder(shown));
+}
+
+void TestWindowsX11::closingHandsTheKeyboardToTheProgram_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("help over the list, then the list") << true << true;
+    QTest::newRow("the list") << true << false;
+    QTest::newRow("help over the main window") << false << true;
+}
+
+// Another application's window over the program's, the program is made active again, and its
+// windows are closed by Escape, the front-most first: each time the program's front-most
+// window left takes the keyboard.
+void TestWindowsX11::closingHandsTheKeyboardToTheProgram()
+{
+    QFETCH(bool, list);
+    QFETCH(bool, help);
+    Program program;
+    QVERIFY(program.main());
+    QList<qulonglong> shown = showWindows(program, list, help);
+    QVERIFY(!shown.contains(0));
+    QTRY_VERIFY(stackedInOrder(shown));
+
+    // Centred as the program's own main window is: moved to leave the help buttons uncovered.
+    Program other;
+    const QRect over = geometry(program.main()).translated(-100, 60);
+    xtool("xdotool", {"windowmove", QString::number(other.main()), QString::number(over.x()), QString::number(over.y())});
+    QTRY_COMPARE(geometry(other.main()).topLeft(), over.topLeft());
+    xtool("wmctrl", {"-i", "-a", QString::number(other.main())});
+    QTRY_COMPARE(activeWindow(), other.main());
+    QTRY_VERIFY(above(other.main(), shown.last()));
+
+    // Back by help's button, or to the list by the window manager (a click does not activate
+    // a window under XWayland, whose compositor sees none of the tests' input).
+    if (help)
+        clickAt(shown.at(shown.size() - 2), kHelpButton);
+    else
+        xtool("wmctrl", {"-i", "-a", QString::number(shown.last())});
+    QTRY_COMPARE(activeWindow(), shown.last());
+    while (shown.size() > 1) {
+        key(shown.takeLast(), "Escape");
+        QTRY_COMPARE(activeWindow(), shown.last());
+    }
+    giveTimeToReact();
+    QCOMPARE(activeWindow(), program.main());
 }
 
 enum class Away { CloseBox, WindowManagersClose, ProgramMinimised, EscapeWindowManagerBusy };
