@@ -88,12 +88,18 @@ bool stackedInOrder(const QList<qulonglong> &bottomToTop)
 }
 
 // The program's windows from the bottom: the main window, then the list where `list` says
-// and help where `help` says, shown from the front-most of those by its help button.
+// and help where `help` says, shown from the front-most of those by its help button; 0 for
+// one that did not show.
 QList<qulonglong> showWindows(Program &program, bool list, bool help)
 {
     QList<qulonglong> shown = {program.main()};
-    if (list)
+    if (list) {
         shown << showList(program);
+        // Over the main window before it is clicked (KWin gives it its place a moment after it
+        // shows), or none.
+        if (!QTest::qWaitFor([&] { return geometry(shown.last()) == geometry(program.main()); }))
+            shown.last() = 0;
+    }
     if (help) {
         clickAt(shown.last(), kHelpButton);
         shown << program.window(kHelpTitle);
