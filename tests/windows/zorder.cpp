@@ -1,8 +1,8 @@
 // What a taskbar click or Alt+Tab makes of a running program's windows: brings the window
-// titled by the argument to the foreground, as they do (SetForegroundWindow), waits until it
-// is there, and prints the titles of that program's visible top-level windows in Windows' own
-// stacking order, the front-most first, one a line. Ends with status 1 when there is no such
-// window or it does not come to the foreground within 10 s.
+// titled by the argument to the foreground and to the top, as they do (Wine's foreground
+// alone leaves the order as it was), and prints the titles of that program's visible
+// top-level windows in Windows' own stacking order, the front-most first, one a line. Ends
+// with status 1 when there is no such window or it does not come to the foreground within 10 s.
 #include <windows.h>
 
 #include <cstdio>
@@ -41,6 +41,8 @@ int wmain(int argc, wchar_t *argv[])
     SetForegroundWindow(window);
     if (!awaitForeground(window))
         return 1;
+    // Answered by the window's own thread: done once it returns.
+    BringWindowToTop(window);
     DWORD program = 0;
     GetWindowThreadProcessId(window, &program);
     // GW_HWNDNEXT walks the top-level windows from the front.
