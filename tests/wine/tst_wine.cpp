@@ -390,10 +390,7 @@ void TestWine::buttonsShowTheirWindowsWithOneTaskbarEntry()
 }
 
 // The help window is kept above while the program is active, and steps back while another
-// application (here the Linux build) is. Wine 8.0 keeps an owned window, as the help window is
-// (its hidden owner keeps it off the taskbar), in the topmost layer when SetWindowPos asks for
-// HWND_NOTOPMOST, where Windows takes it out as documented; an unowned window it takes out.
-// The step back is then Wine's to do, and expected to fail until it does.
+// application (here the Linux build) is: above the program's own windows, under the other's.
 void TestWine::helpStepsBackWhileAnotherProgramIsActive()
 {
     const auto keptAbove = [](qulonglong window) {
@@ -409,10 +406,9 @@ void TestWine::helpStepsBackWhileAnotherProgramIsActive()
     Program other;
     xtool("wmctrl", {"-i", "-a", QString::number(other.main())});
     QTRY_VERIFY(xtool("xdotool", {"getwindowfocus"}).toULongLong() == other.main());
-    QTest::qWait(3000);
-    QEXPECT_FAIL("", "Wine 8.0 leaves an owned window topmost after SetWindowPos(HWND_NOTOPMOST)", Abort);
-    QVERIFY(!keptAbove(help));
+    QTRY_VERIFY(!keptAbove(help));
     QTRY_VERIFY(above(other.main(), help));
+    QVERIFY(above(help, program.main()));
 
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
     QTRY_VERIFY(keptAbove(help));
