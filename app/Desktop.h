@@ -66,8 +66,8 @@ UnaskedPlace unaskedDragPlace();
 
 // Where the compositor alone places and stacks windows (Wayland), makes `window` a child of
 // the program's main window: kept above it, with no taskbar entry of its own. Elsewhere the
-// program does that itself (keepOffTaskbar, keepOver, setKeptAbove) and asks nothing here. Call before
-// the window is first shown.
+// program does that itself (keepOffTaskbar, keepOver, setKeptAbove) and asks nothing here.
+// Call before the window is first shown.
 void attachToMainWindow(QWidget *window, QWidget *main);
 
 // Where a window's shape only limits where it takes presses (Wayland), makes the skinned
