@@ -14,6 +14,14 @@ namespace app {
 // program shows up once, under its main window. Call before the window is first shown.
 void keepOffTaskbar(QWidget *window);
 
+// Keeps `window` above `under` however either comes to the front (a taskbar click, Alt+Tab,
+// a click, the window manager's own raise) and while another application is active: the
+// window system's own tie, as the program's windows cannot catch every raise. On X11 ICCCM's
+// transient-for hint, which Qt removes from an ordinary window each time it shows it; on
+// Windows the owner, which Windows takes when it shows the window. Call before `window` is
+// shown and again once it is, and whenever `under` changes.
+void keepOver(QWidget *window, QWidget *under);
+
 // Each request below has one implementation per window system: DesktopX11.cpp for X11
 // (DesktopWayland.cpp for the two that only Wayland needs), DesktopWindows.cpp for Windows.
 
@@ -58,8 +66,8 @@ UnaskedPlace unaskedDragPlace();
 
 // Where the compositor alone places and stacks windows (Wayland), makes `window` a child of
 // the program's main window: kept above it, with no taskbar entry of its own. Elsewhere the
-// program does that itself (keepOffTaskbar, setKeptAbove) and asks nothing here. Call before
-// the window is first shown.
+// program does that itself (keepOffTaskbar, keepOver, setKeptAbove) and asks nothing here.
+// Call before the window is first shown.
 void attachToMainWindow(QWidget *window, QWidget *main);
 
 // Where a window's shape only limits where it takes presses (Wayland), makes the skinned
@@ -73,6 +81,12 @@ void showCutOutThrough(QWidget *window);
 // the window manager did meanwhile has reached the program's connection, for Qt to take in.
 // Windows holds no hidden window.
 bool awaitLetGo(QWidget *window, int timeoutMs);
+
+// Waits at most `timeoutMs` until the window manager has made `window` the active window, as
+// the program asked it to: one that finds the active window hidden before then passes the
+// activation on by its own rule (xfwm4 at times to the main window, others to another
+// application). Windows activates a window of the active program at once.
+void awaitActivation(QWidget *window, int timeoutMs);
 
 // Lets the taskbar minimise the frameless main window and show its window menu. Call before
 // the window is first shown. Windows minimises only a window with a minimise box, and has a

@@ -2,7 +2,6 @@
 // no call for them. The build takes this file instead of DesktopX11.cpp and X11.cpp there.
 #include "Desktop.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,28 +11,6 @@ namespace app {
 
 namespace {
 HWND handleOf(QWidget *window) { return reinterpret_cast<HWND>(window->winId()); }
-
-// A window that is never shown. Windows gives a top-level window a taskbar button unless it
-// is owned by another window; the windows owned by this one get none, and since it is never
-// shown, they are kept above nothing (an owned window always lies above its owner). Qt sets
-// a window's owner from its transient parent each time it shows it, so the ownership goes
-// through Qt rather than straight to Win32.
-QWindow *hiddenOwner()
-{
-    static QWindow *owner = nullptr;
-    if (!owner) {
-        owner = new QWindow;
-        owner->setObjectName(QStringLiteral("taskbarOwner"));
-        owner->create();
-        // Gone with the event loop, before the application object takes Qt's platform code
-        // with it; the windows it owns outlive it without harm.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            delete owner;
-            owner = nullptr;
-        });
-    }
-    return owner;
-}
 
 // The program's front-most visible window outside the kept-above layer, other than `except`.
 HWND frontOrdinaryWindow(HWND except)
@@ -49,11 +26,18 @@ HWND frontOrdinaryWindow(HWND except)
 }
 }  // namespace
 
-void keepOffTaskbar(QWidget *window)
+// Windows gives a top-level window a taskbar button unless another window owns it, which
+// keepOver sees to.
+void keepOffTaskbar(QWidget *) {}
+
+void keepOver(QWidget *window, QWidget *under)
 {
-    window->winId();  // the native window, with its QWindow
-    if (QWindow *handle = window->windowHandle())
-        handle->setTransientParent(hiddenOwner());
+    window->winId();  // the native windows, with their QWindows
+    under->winId();
+    // Qt sets a window's owner from its transient parent each time it shows it.
+    window->windowHandle()->setTransientParent(under->windowHandle());
+    if (window->isVisible())
+        SetWindowLongPtrW(handleOf(window), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(handleOf(under)));
 }
 
 // Windows works the frame out from the window's styles at once: nothing to ask beforehand.
@@ -113,6 +97,9 @@ bool awaitLetGo(QWidget *, int)
     return false;
 }
 
+// Nothing to wait for.
+void awaitActivation(QWidget *, int) {}
+
 UnaskedPlace unaskedDragPlace()
 {
     return UnaskedPlace::KeepFollowing;
@@ -124,7 +111,7 @@ void offerMinimise(QWidget *window)
     window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
 }
 
-// Windows stacks an owned window above its owner itself (keepOffTaskbar).
+// Windows stacks an owned window above its owner itself (keepOver).
 void attachToMainWindow(QWidget *, QWidget *) {}
 
 // Windows cuts the shape out of the window: nothing is left to see through.

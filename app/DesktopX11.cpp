@@ -49,38 +49,55 @@ void keepOffTaskbar(QWidget *window)
     xcb_flush(ewmh->connection);
 }
 
+void keepOver(QWidget *window, QWidget *under)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return;
+    // Also on a window the window manager already manages, which every one reads again.
+    const auto parent = static_cast<xcb_window_t>(under->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(connection);
+}
+
 void setKeptAbove(QWidget *window, bool above, const QList<QWidget *> &own)
 {
     xcb_ewmh_connection_t *ewmh = x11::ewmh();
     if (!ewmh || !window->isVisible())
         return;
-    // The window manager owns the state of a mapped window: ask it, as EWMH prescribes.
     const auto id = static_cast<xcb_window_t>(window->winId());
+    // The order before the state changes: leaving the layer, some window managers raise the
+    // window, and mutter with it all the windows it is kept over (keepOver).
+    const auto stacking = x11::property(ewmh->connection, ewmh->screens[x11::kScreen]->root, ewmh->_NET_CLIENT_LIST_STACKING);
+    // The window manager owns the state of a mapped window: ask it, as EWMH prescribes.
     xcb_ewmh_request_change_wm_state(ewmh, x11::kScreen, id, above ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
                                      ewmh->_NET_WM_STATE_ABOVE, 0, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
     xcb_flush(ewmh->connection);
     if (above || !x11::wmSupports(ewmh, ewmh->_NET_RESTACK_WINDOW))
         return;
-    // Some window managers (icewm, at times openbox) leave the window on top of the ordinary
-    // ones, over the application just activated: put it right under whatever lies above the
-    // program's own front-most window. (Asked as "above that window", a window already above
-    // it is left where it is.)
-    const auto stacking = x11::property(ewmh->connection, ewmh->screens[x11::kScreen]->root, ewmh->_NET_CLIENT_LIST_STACKING);
-    std::ptrdiff_t frontMost = -1;  // bottom to top
-    for (const QWidget *other : own) {
-        const auto at = std::find(stacking.begin(), stacking.end(), uint32_t(other->winId()));
-        if (other->isVisible() && at != stacking.end())
-            frontMost = std::max(frontMost, at - stacking.begin());
+    // Some window managers (icewm, at times openbox, mutter) leave the window on top of the
+    // ordinary ones, over the application just activated: put the program's windows back,
+    // in their order, right under whatever lay above the program's own front-most window.
+    // (Asked as "above that window", a window already above it is left where it is.)
+    std::vector<xcb_window_t> ours;  // bottom to top
+    for (const uint32_t shown : stacking) {
+        const auto isThat = [shown](const QWidget *other) { return other->isVisible() && uint32_t(other->winId()) == shown; };
+        if (std::any_of(own.begin(), own.end(), isThat))
+            ours.push_back(shown);
     }
-    const auto next = frontMost < 0 ? stacking.end()
-                                    : std::find_if(stacking.begin() + frontMost + 1, stacking.end(),
-                                                   [id](uint32_t other) { return other != id; });
+    if (ours.empty())
+        return;
+    const auto next = std::find_if(std::find(stacking.begin(), stacking.end(), ours.back()) + 1, stacking.end(),
+                                   [id](uint32_t other) { return other != id; });
+    if (next == stacking.end())
+        return;
+    ours.push_back(id);
     // Asked as a pager asks (libxcb-ewmh's source), which window managers do not weigh
     // against focus stealing.
-    if (next != stacking.end()) {
-        xcb_ewmh_request_restack_window(ewmh, x11::kScreen, id, *next, XCB_STACK_MODE_BELOW);
-        xcb_flush(ewmh->connection);
-    }
+    for (const xcb_window_t each : ours)
+        xcb_ewmh_request_restack_window(ewmh, x11::kScreen, each, *next, XCB_STACK_MODE_BELOW);
+    xcb_flush(ewmh->connection);
 }
 
 void askForCloseBoxOnly(QWidget *window)
@@ -132,6 +149,17 @@ bool awaitLetGo(QWidget *window, int timeoutMs)
     // A round trip: whatever the server said before it is on the program's connection.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     return true;
+}
+
+void awaitActivation(QWidget *window, int timeoutMs)
+{
+    xcb_ewmh_connection_t *ewmh = x11::ewmh();
+    if (!ewmh || !x11::wmSupports(ewmh, ewmh->_NET_ACTIVE_WINDOW))
+        return;
+    xcb_flush(ewmh->connection);  // the request, before the wait for its answer
+    const auto id = static_cast<uint32_t>(window->winId());
+    x11::awaitPropertyUntil(ewmh->screens[x11::kScreen]->root, "_NET_ACTIVE_WINDOW", timeoutMs,
+                            [id](const std::vector<uint32_t> &active) { return !active.empty() && active[0] == id; });
 }
 
 UnaskedPlace unaskedDragPlace()

@@ -18,6 +18,8 @@ constexpr int kFrameAnswerMs = 250;
 constexpr int kFrameOnMappingMs = 500;
 // How long a busy window manager may take to let go of a hidden window.
 constexpr int kLetGoMs = 1000;
+// And to activate a window the program asks it to.
+constexpr int kActivationMs = 1000;
 }  // namespace
 
 struct WindowSet::Later {
@@ -118,8 +120,35 @@ bool WindowSet::closing(QWidget *window, QEvent *event)
     // An accepted close makes Qt destroy the native window, and the next showing makes a
     // new one: refuse it and hide instead, so the window keeps its identity for good.
     event->ignore();
+    if (window->isActiveWindow())
+        passActivationFrom(window);
     window->hide();
+    keepInOrder();
     return true;
+}
+
+// To the program's front-most shown ordinary window, else to help: asked and awaited while
+// `window` is still shown, so that the window manager does not choose as it goes.
+void WindowSet::passActivationFrom(QWidget *window)
+{
+    const QList<QWidget *> frontToBack = {&Form2(), &Form1, &Form3()};  // as keepInOrder stacks them
+    for (QWidget *next : frontToBack) {
+        if (next != window && next->isVisible() && !next->isMinimized()) {
+            next->activateWindow();
+            awaitActivation(next, kActivationMs);
+            return;
+        }
+    }
+}
+
+// The list lies above the main window and help above both, however the desktop raises any of
+// them: help goes with the list while that is shown.
+void WindowSet::keepInOrder()
+{
+    if (!m_later)
+        return;  // not made yet: nothing to order
+    keepOver(&Form2(), &Form1);
+    keepOver(&Form3(), Form2().isVisible() ? static_cast<QWidget *>(&Form2()) : &Form1);
 }
 
 // The program minimises and comes back as a whole: the other windows have no taskbar entry
@@ -134,7 +163,11 @@ void WindowSet::followMainWindow(bool minimized)
             window->hide();
         } else if (!minimized && m_hiddenWithMain.remove(window)) {
             showAgain(window);
-            window->show();
+            keepInOrder();
+            // Normal: window managers that minimise the windows kept over the main window
+            // with it have Qt mark them minimised, and Qt would map them minimised again.
+            window->showNormal();
+            keepInOrder();
         }
     }
 }
@@ -149,7 +182,9 @@ void WindowSet::show(QWidget *window)
         }
         showAgain(window);
         applyMonitorRule(window);
+        keepInOrder();
         window->showNormal();
+        keepInOrder();
         if (!placedByFrame)
             placeOnceFramed(window);
     } else if (window->isMinimized()) {

@@ -45,6 +45,8 @@ private:
     bool closing(QWidget *window, QEvent *event);
     void followMainWindow(bool minimized);
     void keepHelpAbove();
+    void keepInOrder();
+    void passActivationFrom(QWidget *window);
     bool placeFirstTime(QWidget *window);
     void placeOnceFramed(QWidget *window);
     void centre(QWidget *window, const QMargins &frame);

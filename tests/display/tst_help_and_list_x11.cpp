@@ -119,7 +119,8 @@ void TestHelpAndListX11::minimisedWindowComesBackAtItsButton_data()
 }
 
 // The window manager may minimise a window that asks for no minimise button; with no taskbar
-// entry of its own, its button is the only way back.
+// entry of its own, its button is the way back (or the main window's entry, where the program
+// went with it).
 void TestHelpAndListX11::minimisedWindowComesBackAtItsButton()
 {
     QFETCH(QString, title);
@@ -139,6 +140,13 @@ void TestHelpAndListX11::minimisedWindowComesBackAtItsButton()
 
     xtool("xdotool", {"windowminimize", QString::number(window)});
     QTRY_VERIFY(!program.window(title, 0));
+    // openbox minimises a window together with those it is kept above: the program as a
+    // whole, which then comes back as a whole through its taskbar entry.
+    giveTimeToReact();
+    if (!program.window(kMainTitle, 0)) {
+        xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
+        QTRY_VERIFY(program.window(kMainTitle, 0) && (!list || program.window(kListTitle, 0)));
+    }
     clickAt(opener, button);
     QTRY_COMPARE(program.window(title, 0), window);
     QTRY_COMPARE(activeWindow(), window);

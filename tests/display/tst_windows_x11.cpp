@@ -55,6 +55,36 @@ qulonglong showList(Program &program)
     return program.window(kListTitle);
 }
 
+// Whether each window lies above the one before it.
+bool stackedInOrder(const QList<qulonglong> &bottomToTop)
+{
+    for (qsizetype i = 1; i < bottomToTop.size(); ++i) {
+        if (!above(bottomToTop[i], bottomToTop[i - 1]))
+            return false;
+    }
+    return true;
+}
+
+// The program's windows from the bottom: the main window, then the list where `list` says
+// and help where `help` says, shown from the front-most of those by its help button; 0 for
+// one that did not show.
+QList<qulonglong> showWindows(Program &program, bool list, bool help)
+{
+    QList<qulonglong> shown = {program.main()};
+    if (list) {
+        shown << showList(program);
+        // Over the main window before it is clicked (KWin gives it its place a moment after it
+        // shows), or none.
+        if (!QTest::qWaitFor([&] { return geometry(shown.last()) == geometry(program.main()); }))
+            shown.last() = 0;
+    }
+    if (help) {
+        clickAt(shown.last(), kHelpButton);
+        shown << program.window(kHelpTitle);
+    }
+    return shown;
+}
+
 // Presses the left button at `from`, jumps to `to` while it is held, and lets go a second later.
 bool pressJumpRelease(QPoint from, QPoint to)
 {
@@ -78,6 +108,10 @@ private slots:
     void helpFromTheListIsCentredOnTheMainWindowAndAbove();
     void helpKeepsItsPageAndTypedText();
     void helpStepsBackWhileAnotherProgramIsActive();
+    void comingBackShowsTheProgramAsItWasLeft_data();
+    void comingBackShowsTheProgramAsItWasLeft();
+    void closingHandsTheKeyboardToTheProgram_data();
+    void closingHandsTheKeyboardToTheProgram();
     void helpComesBackWhereItWas_data();
     void helpComesBackWhereItWas();
     void textIsNeverDraggedAway_data();
@@ -135,30 +169,30 @@ void TestWindowsX11::listCloseButtonOnlyHides()
 
 void TestWindowsX11::shownWindowComesToTheFront_data()
 {
-    QTest::addColumn<QPoint>("button");  // on the main window
+    QTest::addColumn<QStringList>("toButton");  // keys on the main window, from its first powder
     QTest::addColumn<QString>("title");
-    QTest::newRow("the list, under the main window") << kListButton << kListTitle;
-    QTest::newRow("help, the main window active") << kHelpButton << kHelpTitle;
+    QTest::newRow("the list, over the main window made active") << QStringList{"shift+Tab", "shift+Tab", "shift+Tab"}
+                                                                << kListTitle;
+    QTest::newRow("help, the main window active") << QStringList{"shift+Tab", "shift+Tab"} << kHelpTitle;
 }
 
 // Shown while already visible, a window comes to the front and becomes active, where it is.
+// Its button is pressed by keys: the list, which stays above the main window, covers it.
 void TestWindowsX11::shownWindowComesToTheFront()
 {
-    QFETCH(QPoint, button);
+    QFETCH(QStringList, toButton);
     QFETCH(QString, title);
     Program program;
     QVERIFY(program.main());
-    clickAt(program.main(), button);
+    QVERIFY(awaitFocus(program.main()));
+    xtool("xdotool", QStringList{"key", "--delay", "60"} + toButton + QStringList{"Return"});
     const qulonglong window = program.window(title);
     QVERIFY(window);
     QTRY_COMPARE(activeWindow(), window);
     const QRect where = geometry(window);
-    // The main window to the front and active; the list covers it whole, so not by a click.
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
     QTRY_COMPARE(activeWindow(), program.main());
-    if (title == kListTitle)
-        QTRY_VERIFY(above(program.main(), window));
-    clickAt(program.main(), button);
+    QVERIFY(typeKeys(program.main(), {"Return"}));  // the button still has the selection
     QTRY_VERIFY(above(window, program.main()));
     QTRY_COMPARE(activeWindow(), window);
     QCOMPARE(geometry(window), where);
@@ -176,11 +210,6 @@ void TestWindowsX11::helpFromTheListIsCentredOnTheMainWindowAndAbove()
     QTRY_VERIFY(!frameExtents(help).isNull());
     QTRY_COMPARE(frameCorner(help), centredOnMain(help, program.main()));
     QTRY_VERIFY(above(help, list) && above(help, program.main()));
-    // The main window comes to the front (the list covers it whole, so not by a click);
-    // the help stays above.
-    xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
-    QTRY_VERIFY(above(program.main(), list));
-    QVERIFY(above(help, program.main()));
 }
 
 void TestWindowsX11::helpKeepsItsPageAndTypedText()
@@ -235,6 +264,95 @@ void TestWindowsX11::helpStepsBackWhileAnotherProgramIsActive()
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
     QTRY_VERIFY(keptAbove(help));
     QTRY_VERIFY(above(help, other.main()));
+}
+
+void TestWindowsX11::comingBackShowsTheProgramAsItWasLeft_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("tool");  // what brings the main window back, given its id
+    QTest::addColumn<QStringList>("args");
+    const QStringList taskbar = {"-i", "-a"}, raise = {"windowraise"};  // a taskbar click or Alt+Tab
+    QTest::newRow("the list, through the taskbar") << true << false << "wmctrl" << taskbar;
+    QTest::newRow("the list, raised") << true << false << "xdotool" << raise;
+    QTest::newRow("the list and help, through the taskbar") << true << true << "wmctrl" << taskbar;
+    QTest::newRow("the list and help, raised") << true << true << "xdotool" << raise;
+    QTest::newRow("help, through the taskbar") << false << true << "wmctrl" << taskbar;
+    QTest::newRow("help, raised") << false << true << "xdotool" << raise;
+}
+
+// The list lies above the main window and help above both while another application is
+// active, and again once the main window is brought back, whichever way.
+void TestWindowsX11::comingBackShowsTheProgramAsItWasLeft()
+{
+    QFETCH(bool, list);
+    QFETCH(bool, help);
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    Program program;
+    QVERIFY(program.main());
+    const QList<qulonglong> shown = showWindows(program, list, help);
+    QVERIFY(!shown.contains(0));
+    QTRY_VERIFY(stackedInOrder(shown));
+
+    Program other;
+    xtool("wmctrl", {"-i", "-a", QString::number(other.main())});
+    QTRY_COMPARE(activeWindow(), other.main());
+    QTRY_VERIFY(above(other.main(), shown.last()));
+    giveTimeToReact();
+    QVERIFY(stackedInOrder(shown));
+
+    xtool(tool, args << QString::number(program.main()));
+    if (tool == QLatin1String("wmctrl"))
+        QTRY_COMPARE(activeWindow(), program.main());
+    giveTimeToReact();
+    QVERIFY(stackedInOrder(shown));
+}
+
+void TestWindowsX11::closingHandsTheKeyboardToTheProgram_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("help over the list, then the list") << true << true;
+    QTest::newRow("the list") << true << false;
+    QTest::newRow("help over the main window") << false << true;
+}
+
+// Another application's window over the program's, the program is made active again, and its
+// windows are closed by Escape, the front-most first: each time the program's front-most
+// window left takes the keyboard.
+void TestWindowsX11::closingHandsTheKeyboardToTheProgram()
+{
+    QFETCH(bool, list);
+    QFETCH(bool, help);
+    Program program;
+    QVERIFY(program.main());
+    QList<qulonglong> shown = showWindows(program, list, help);
+    QVERIFY(!shown.contains(0));
+    QTRY_VERIFY(stackedInOrder(shown));
+
+    // Centred as the program's own main window is: moved to leave the help buttons uncovered.
+    Program other;
+    const QRect over = geometry(program.main()).translated(-100, 60);
+    xtool("xdotool", {"windowmove", QString::number(other.main()), QString::number(over.x()), QString::number(over.y())});
+    QTRY_COMPARE(geometry(other.main()).topLeft(), over.topLeft());
+    xtool("wmctrl", {"-i", "-a", QString::number(other.main())});
+    QTRY_COMPARE(activeWindow(), other.main());
+    QTRY_VERIFY(above(other.main(), shown.last()));
+
+    // Back by help's button, or to the list by the window manager (a click does not activate
+    // a window under XWayland, whose compositor sees none of the tests' input).
+    if (help)
+        clickAt(shown.at(shown.size() - 2), kHelpButton);
+    else
+        xtool("wmctrl", {"-i", "-a", QString::number(shown.last())});
+    QTRY_COMPARE(activeWindow(), shown.last());
+    while (shown.size() > 1) {
+        QVERIFY(typeKeys(shown.takeLast(), {"Escape"}));
+        QTRY_COMPARE(activeWindow(), shown.last());
+    }
+    giveTimeToReact();
+    QCOMPARE(activeWindow(), program.main());
 }
 
 enum class Away { CloseBox, WindowManagersClose, ProgramMinimised, EscapeWindowManagerBusy };

@@ -267,6 +267,8 @@ private slots:
     void installsStartsFromTheMenuAndUninstalls();
     void minimisesAndComesBackAsAWhole();
     void shownWindowComesToTheFront();
+    void comingBackShowsTheProgramAsItWasLeft_data();
+    void comingBackShowsTheProgramAsItWasLeft();
     void runningCopyKeepsInstallerAndUninstallerOff();
     void updateReplacesTheInstalledCopyWhereItIs();
 };
@@ -391,10 +393,7 @@ void TestWine::buttonsShowTheirWindowsWithOneTaskbarEntry()
 }
 
 // The help window is kept above while the program is active, and steps back while another
-// application (here the Linux build) is. Wine 8.0 keeps an owned window, as the help window is
-// (its hidden owner keeps it off the taskbar), in the topmost layer when SetWindowPos asks for
-// HWND_NOTOPMOST, where Windows takes it out as documented; an unowned window it takes out.
-// The step back is then Wine's to do, and expected to fail until it does.
+// application (here the Linux build) is: above the program's own windows, under the other's.
 void TestWine::helpStepsBackWhileAnotherProgramIsActive()
 {
     const auto keptAbove = [](qulonglong window) {
@@ -410,10 +409,9 @@ void TestWine::helpStepsBackWhileAnotherProgramIsActive()
     Program other;
     xtool("wmctrl", {"-i", "-a", QString::number(other.main())});
     QTRY_VERIFY(xtool("xdotool", {"getwindowfocus"}).toULongLong() == other.main());
-    QTest::qWait(3000);
-    QEXPECT_FAIL("", "Wine 8.0 leaves an owned window topmost after SetWindowPos(HWND_NOTOPMOST)", Abort);
-    QVERIFY(!keptAbove(help));
+    QTRY_VERIFY(!keptAbove(help));
     QTRY_VERIFY(above(other.main(), help));
+    QVERIFY(above(help, program.main()));
 
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
     QTRY_VERIFY(keptAbove(help));
@@ -680,14 +678,16 @@ void TestWine::minimisesAndComesBackAsAWhole()
                 && above(program.window(kHelpTitle), program.main()));
 }
 
-// After the program came back from the taskbar, the list, under the main window, comes to
-// the front at a click on its button, and becomes active.
+// After the program came back from the taskbar, the list stays above the main window made
+// active, and is shown again at its button, pressed by keys (the list covers it), where it is.
 void TestWine::shownWindowComesToTheFront()
 {
     const auto activeWindow = [] { return xtool("xdotool", {"getactivewindow"}).toULongLong(); };
     Program program(kWine, Program::Await::Settled, kWindowsExe);
     QVERIFY(program.main());
-    clickAt(program.main(), kListButton);
+    QVERIFY(awaitFocus(program.main()));
+    // Back from the first powder past the close and help buttons to the list button.
+    xtool("xdotool", {"key", "--delay", "60", "shift+Tab", "shift+Tab", "shift+Tab", "Return"});
     QVERIFY(program.window(kListTitle));
     xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
     QTRY_VERIFY_WITH_TIMEOUT(!program.window(kMainTitle, 0), 20000);
@@ -695,18 +695,52 @@ void TestWine::shownWindowComesToTheFront()
     QTRY_VERIFY_WITH_TIMEOUT(program.window(kMainTitle, 0) && program.window(kListTitle, 0), 20000);
     const qulonglong list = program.window(kListTitle);
     const QRect where = geometry(list);
-    // However the list came back, the main window goes to the front (not by a click: the
-    // list covers it whole).
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
-    QTRY_VERIFY(above(program.main(), list));
-    clickAt(program.main(), kListButton);
+    QVERIFY(awaitFocus(program.main()));
+    giveTimeToReact();
+    QVERIFY(above(list, program.main()));
+    xtool("xdotool", {"key", "Return"});  // the list button still has the selection
     QTRY_VERIFY(above(list, program.main()));
     QCOMPARE(geometry(list), where);
-    if (windowManagerName() == QLatin1String("Openbox"))
-        QEXPECT_FAIL("", "Wine 8.0's X11 driver never asks the window manager to activate a window (its "
-                         "winex11 has no _NET_ACTIVE_WINDOW); xfwm4 activates a window that comes to the front "
-                         "of its own accord, openbox does not", Continue);
+    QEXPECT_FAIL("", "Wine 8.0's X11 driver never asks the window manager to activate a window (its winex11 "
+                     "has no _NET_ACTIVE_WINDOW); xfwm4 activates a window that comes to the front of its own "
+                     "accord, but the list is in front already", Continue);
     QVERIFY(QTest::qWaitFor([&] { return activeWindow() == list; }, 5000));
+}
+
+void TestWine::comingBackShowsTheProgramAsItWasLeft_data()
+{
+    QTest::addColumn<bool>("help");
+    QTest::newRow("the list") << false;
+    QTest::newRow("the list and help") << true;
+}
+
+// Brought to the foreground by its main window, as a taskbar click or Alt+Tab brings it
+// (zorder, tests/windows), the program keeps the list above the main window and help above
+// both: in Windows' own order, and on the screen.
+void TestWine::comingBackShowsTheProgramAsItWasLeft()
+{
+    QFETCH(bool, help);
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    clickAt(program.main(), kListButton);
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    QStringList frontToBack = {kListTitle, kMainTitle};
+    if (help) {
+        clickAt(list, kHelpButton);
+        QVERIFY(program.window(kHelpTitle));
+        QTRY_VERIFY(above(program.window(kHelpTitle), list));
+        frontToBack.prepend(kHelpTitle);
+    }
+    const QStringList command = {QStringLiteral(WINDOWS_BUILD "/zorder.exe"), kMainTitle};
+    QByteArray said;
+    const int status = runWine(command, 60000, &said);
+    QVERIFY2(status == 0, qPrintable(wineFailure(command, status, said)));
+    QCOMPARE(QString::fromUtf8(said).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts), frontToBack);
+    giveTimeToReact();
+    QVERIFY(above(list, program.main()));
+    QVERIFY(!help || above(program.window(kHelpTitle), list));
 }
 
 // While a copy runs, neither the silent installer nor the silent uninstaller changes a thing,
