@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 const QString kWindowsExe = QStringLiteral(WINDOWS_BUILD "/stage/zelvika.exe");
@@ -225,6 +226,24 @@ private:
     QStringList m_before;
     QString m_failure;
 };
+
+// Waits until `holds` is true and has stayed so for a second. While Wine and the window
+// manager take the windows away or bring them back, one may go and come again: a state seen
+// once may be gone at the next look (as QTRY_VERIFY looks once more at the end).
+bool awaitSteady(const std::function<bool()> &holds, int timeoutMs = 20000)
+{
+    QDeadlineTimer steady;
+    bool held = false;
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QTest::qWait(100)) {
+        const bool now = holds();
+        if (now && !held)
+            steady.setRemainingTime(1000);
+        if (now && steady.hasExpired())
+            return true;
+        held = now;
+    }
+    return false;
+}
 
 // What the program shows in a state reached from start by `steps` (clicks on the main
 // window), grabbed from the window titled `title`.
@@ -668,10 +687,11 @@ void TestWine::minimisesAndComesBackAsAWhole()
     const QRect listWhere = geometry(list), helpWhere = geometry(program.window(kHelpTitle));
 
     xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
-    QTRY_VERIFY_WITH_TIMEOUT(!program.window(kListTitle, 0) && !program.window(kHelpTitle, 0), 20000);
+    QVERIFY(awaitSteady([&] { return !program.window(kListTitle, 0) && !program.window(kHelpTitle, 0); }));
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
-    QTRY_VERIFY_WITH_TIMEOUT(program.window(kMainTitle, 0) && program.window(kListTitle, 0)
-                                 && program.window(kHelpTitle, 0), 20000);
+    QVERIFY(awaitSteady([&] {
+        return program.window(kMainTitle, 0) && program.window(kListTitle, 0) && program.window(kHelpTitle, 0);
+    }));
     QCOMPARE(geometry(program.window(kListTitle)), listWhere);
     QCOMPARE(geometry(program.window(kHelpTitle)), helpWhere);
     QTRY_VERIFY(above(program.window(kHelpTitle), program.window(kListTitle))
@@ -690,9 +710,9 @@ void TestWine::shownWindowComesToTheFront()
     xtool("xdotool", {"key", "--delay", "60", "shift+Tab", "shift+Tab", "shift+Tab", "Return"});
     QVERIFY(program.window(kListTitle));
     xtool("xdotool", {"windowminimize", "--sync", QString::number(program.main())});
-    QTRY_VERIFY_WITH_TIMEOUT(!program.window(kMainTitle, 0), 20000);
+    QVERIFY(awaitSteady([&] { return !program.window(kMainTitle, 0); }));
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
-    QTRY_VERIFY_WITH_TIMEOUT(program.window(kMainTitle, 0) && program.window(kListTitle, 0), 20000);
+    QVERIFY(awaitSteady([&] { return program.window(kMainTitle, 0) && program.window(kListTitle, 0); }));
     const qulonglong list = program.window(kListTitle);
     const QRect where = geometry(list);
     xtool("wmctrl", {"-i", "-a", QString::number(program.main())});
