@@ -24,7 +24,7 @@ void choosePlatform()
 
 void leaveFramesToTheCompositor()
 {
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"))
+    if (!wayland::platformNamed(qEnvironmentVariable("QT_QPA_PLATFORM"))
         || qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         return;
     if (wayland::compositorDrawsFrames())
@@ -53,7 +53,7 @@ struct DisplayProbe::Connection {
 DisplayProbe::DisplayProbe()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform == QLatin1String("wayland")) {
+    if (wayland::platformNamed(platform)) {
         m_missing = wayland::unreachable();
         return;
     }

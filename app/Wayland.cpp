@@ -73,9 +73,14 @@ uint32_t preferredFrameMode(const Globals &globals, wl_display *display)
 
 }  // namespace
 
+bool platformNamed(const QString &platform)
+{
+    return platform.startsWith(QLatin1String("wayland"));
+}
+
 bool native()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return platformNamed(QGuiApplication::platformName());
 }
 
 QString unreachable()

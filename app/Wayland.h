@@ -5,6 +5,10 @@
 // What the program asks of a Wayland compositor itself; Qt's Wayland platform does the rest.
 namespace wayland {
 
+// Whether `platform`, a name of one of Qt's platforms (QT_QPA_PLATFORM's), is one of its
+// Wayland ones: "wayland", and the names of its variants ("wayland-egl"), which begin so.
+bool platformNamed(const QString &platform);
+
 // Whether the program runs on a Wayland compositor's own surfaces (Qt's Wayland platform),
 // where the compositor alone places, moves and stacks windows.
 bool native();

@@ -32,6 +32,9 @@ void TestNoDisplay::oneLineAndStatusOne_data()
         << "" << "" << "wayland-7" << "cannot connect to Wayland display \"wayland-7\"";
     QTest::newRow("wayland chosen, no compositor there")
         << "wayland" << ":4913" << "wayland-7" << "cannot connect to Wayland display \"wayland-7\"";
+    // Qt's names for its Wayland platform all begin so; many guides still advise wayland-egl.
+    QTest::newRow("wayland-egl chosen, no compositor there")
+        << "wayland-egl" << "" << "wayland-7" << "cannot connect to Wayland display \"wayland-7\"";
     QTest::newRow("wayland chosen, nothing set")
         << "wayland" << "" << "" << "cannot connect to Wayland display \"wayland-0\"";
     QTest::newRow("wayland session, socket path nowhere")
