@@ -58,6 +58,11 @@ void askForCloseBoxOnly(QWidget *window);
 // much as the window manager refused.
 void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
 
+// Where only the compositor places windows (Wayland), hands it the move of `window` that a
+// press on the window's picture has just begun (QWindow::startSystemMove), for as long as the
+// button is held. Elsewhere the program moves the window itself and this asks nothing.
+void letCompositorMove(QWidget *window);
+
 // What the main window's drag makes of a place the window system gives the window unasked
 // (DragPicture.h): X11 window managers put it there refusing the place asked for, and take
 // the rest of the drag when handed it; Windows refuses no place, but moves a window onto a

@@ -18,6 +18,12 @@ void attachToMainWindow(QWidget *window, QWidget *main)
     window->windowHandle()->setTransientParent(main->windowHandle());
 }
 
+void letCompositorMove(QWidget *window)
+{
+    if (wayland::native() && window->windowHandle())
+        window->windowHandle()->startSystemMove();
+}
+
 void showCutOutThrough(QWidget *window)
 {
     // A compositor takes a window's shape only as where it takes presses: the skin draws the

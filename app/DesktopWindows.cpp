@@ -114,6 +114,9 @@ void offerMinimise(QWidget *window)
 // Windows stacks an owned window above its owner itself (keepOver).
 void attachToMainWindow(QWidget *, QWidget *) {}
 
+// Windows lets the program place its windows: the drag moves the window itself.
+void letCompositorMove(QWidget *) {}
+
 // Windows cuts the shape out of the window: nothing is left to see through.
 void showCutOutThrough(QWidget *) {}
 

@@ -33,6 +33,7 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::helpRequested, [this] { show(&Form3()); });
     // Help from whichever window is active, as the help buttons give it.
     new QShortcut(QKeySequence(Qt::Key_F1), &Form1, [this] { show(&Form3()); }, Qt::ApplicationShortcut);
+    QObject::connect(&Form1, &TForm1::dragStarted, [this] { letCompositorMove(&Form1); });
     QObject::connect(&Form1, &TForm1::moveHandOverRequested,
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
     Form1.setUnaskedDragPlace(unaskedDragPlace());

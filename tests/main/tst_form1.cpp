@@ -407,43 +407,47 @@ void TestForm1::drag_data()
     constexpr auto L = Qt::LeftButton, R = Qt::RightButton, N = Qt::NoButton;
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<QPoint>("expected");
+    QTest::addColumn<int>("starts");  // drags begun, each of which a compositor may take on
     // The window starts at 200, 150; the background point 300, 420 is then at 500, 570.
     QTest::newRow("press, moves, release")
         << QList<S>{{press, L, {500, 570}}, {move, N, {520, 590}}, {move, N, {450, 500}}, {release, L, {450, 500}}}
-        << QPoint(150, 80);
+        << QPoint(150, 80) << 1;
     QTest::newRow("moves after the release do nothing")
         << QList<S>{{press, L, {500, 570}}, {move, N, {510, 570}}, {release, L, {510, 570}}, {move, N, {700, 700}}}
-        << QPoint(210, 150);
-    QTest::newRow("move without press") << QList<S>{{move, N, {600, 600}}} << QPoint(200, 150);
+        << QPoint(210, 150) << 1;
+    QTest::newRow("move without press") << QList<S>{{move, N, {600, 600}}} << QPoint(200, 150) << 0;
     QTest::newRow("release without press")
-        << QList<S>{{release, L, {500, 570}}, {move, N, {600, 600}}} << QPoint(200, 150);
+        << QList<S>{{release, L, {500, 570}}, {move, N, {600, 600}}} << QPoint(200, 150) << 0;
     QTest::newRow("a second press re-anchors")
         << QList<S>{{press, L, {500, 570}}, {move, N, {510, 570}}, {press, L, {510, 600}}, {move, N, {520, 610}}}
-        << QPoint(220, 160);
+        << QPoint(220, 160) << 2;
     QTest::newRow("any button drags")
-        << QList<S>{{press, R, {500, 570}}, {move, N, {400, 470}}} << QPoint(100, 50);
+        << QList<S>{{press, R, {500, 570}}, {move, N, {400, 470}}} << QPoint(100, 50) << 1;
     QTest::newRow("another button's release ends a left drag")
         << QList<S>{{press, L, {500, 570}}, {move, N, {505, 575}}, {press, R, {505, 575}},
                     {release, R, {505, 575}}, {move, N, {600, 600}}}
-        << QPoint(205, 155);
+        << QPoint(205, 155) << 2;
     QTest::newRow("a double click's second press drags from where it was made")
         << QList<S>{{press, L, {500, 570}}, {release, L, {500, 570}}, {dbl, L, {510, 600}}, {move, N, {520, 610}}}
-        << QPoint(210, 160);
+        << QPoint(210, 160) << 2;
     QTest::newRow("past the screen's left and top edges")
-        << QList<S>{{press, L, {500, 570}}, {move, N, {100, 100}}} << QPoint(-200, -320);
+        << QList<S>{{press, L, {500, 570}}, {move, N, {100, 100}}} << QPoint(-200, -320) << 1;
     QTest::newRow("a press on an icon never drags")
-        << QList<S>{{press, L, {240, 260}, "Image16"}, {move, N, {300, 300}, "Image16"}} << QPoint(200, 150);
+        << QList<S>{{press, L, {240, 260}, "Image16"}, {move, N, {300, 300}, "Image16"}} << QPoint(200, 150) << 0;
     QTest::newRow("a press on a label never drags")
-        << QList<S>{{press, L, {400, 200}, "Label9"}, {move, N, {450, 250}, "Label9"}} << QPoint(200, 150);
+        << QList<S>{{press, L, {400, 200}, "Label9"}, {move, N, {450, 250}, "Label9"}} << QPoint(200, 150) << 0;
 }
 
 void TestForm1::drag()
 {
     QFETCH(QList<Step>, steps);
     QFETCH(QPoint, expected);
+    QFETCH(int, starts);
+    QSignalSpy begun(m_form, &TForm1::dragStarted);
     for (const Step &step : steps)
         send(step);
     QTRY_COMPARE(m_form->pos(), expected);
+    QCOMPARE(begun.count(), starts);
 }
 
 void TestForm1::dragAfterAPlaceItDidNotAskFor_data()

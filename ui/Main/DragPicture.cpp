@@ -1,8 +1,6 @@
 #include "DragPicture.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QWindow>
 
 DragPicture::DragPicture(QWidget *parent, const QString &file) : ui::Picture(parent, file)
 {
@@ -23,9 +21,7 @@ void DragPicture::mousePressEvent(QMouseEvent *event)
 {
     m_drag = {event->position().toPoint().x(), event->position().toPoint().y(), 1};
     m_asked.clear();
-    // Wayland lets no client place its own windows: the compositor does the move there.
-    if (QGuiApplication::platformName() == QLatin1String("wayland") && window()->windowHandle())
-        window()->windowHandle()->startSystemMove();
+    emit dragStarted();
 }
 
 void DragPicture::mouseMoveEvent(QMouseEvent *event)

@@ -33,6 +33,9 @@ public:
     void setUnaskedPlace(UnaskedPlace answer) { m_unasked = answer; }
 
 signals:
+    // A press on the picture has begun a drag: where only the compositor moves windows, it
+    // takes the rest of it.
+    void dragStarted();
     // The window manager put the window at `placed`, elsewhere than the drag asked (metacity
     // keeps a window that moves itself on the screen): the rest of the drag is the window
     // manager's, with the pointer at `pointer`, so that the pressed point still follows it.

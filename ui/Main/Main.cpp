@@ -52,6 +52,7 @@ QList<QWidget *> TForm1::buildFrame()
     // Made here, not from a table: the skin is the window's own picture and drags it.
     m_background = new DragPicture(this, QStringLiteral("skin/skin.bmp"));
     m_background->setObjectName(QStringLiteral("Image2"));
+    connect(m_background, &DragPicture::dragStarted, this, &TForm1::dragStarted);
     connect(m_background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
     ui::applySkinShape(this, m_background);
 

@@ -32,6 +32,8 @@ public:
 signals:
     void listRequested();
     void helpRequested();
+    // A press on the background picture has begun a drag: see DragPicture::dragStarted.
+    void dragStarted();
     // The window manager refused the drag's move to where the user took the window: see
     // DragPicture::handOverRequested.
     void moveHandOverRequested(QPoint placed, QPoint pointer);
