@@ -7,7 +7,10 @@ file(GLOB package ${OUT}/*.deb)
 if(NOT status EQUAL 0 OR NOT package)
   message(FATAL_ERROR "cpack made no package:\n${log}")
 endif()
-execute_process(COMMAND lintian --fail-on error,warning ${package} RESULT_VARIABLE status)
+# Its temporary files (an ELF cache it leaves behind) go with the package's folder.
+file(MAKE_DIRECTORY ${OUT}/tmp)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${OUT}/tmp lintian --fail-on error,warning ${package}
+  RESULT_VARIABLE status)
 file(REMOVE_RECURSE ${OUT})
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lintian finds fault with ${package}")
