@@ -23,7 +23,7 @@ void keepOffTaskbar(QWidget *window);
 void keepOver(QWidget *window, QWidget *under);
 
 // Each request below has one implementation per window system: DesktopX11.cpp for X11
-// (DesktopWayland.cpp for the two that only Wayland needs), DesktopWindows.cpp for Windows.
+// (DesktopWayland.cpp for those that only Wayland needs), DesktopWindows.cpp for Windows.
 
 // Asks the window manager for the frame it will put around `window` once it is mapped, so
 // that a framed window can be placed by its outer size; the answer comes as a property of
