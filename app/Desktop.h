@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DragPicture.h"
-
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -63,11 +61,11 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer);
 // button is held. Elsewhere the program moves the window itself and this asks nothing.
 void letCompositorMove(QWidget *window);
 
-// What the main window's drag makes of a place the window system gives the window unasked
-// (DragPicture.h): X11 window managers put it there refusing the place asked for, and take
-// the rest of the drag when handed it; Windows refuses no place, but moves a window onto a
-// monitor of another scale itself, and the drag goes on from there.
-UnaskedPlace unaskedDragPlace();
+// Whether a place the window system gives the dragged main window unasked is a refusal of the
+// place asked for, the rest of the drag then being the window manager's (handMoveToWindowManager):
+// so on X11. Windows refuses no place, but moves a window onto a monitor of another scale
+// itself, and the drag goes on from there.
+bool refusesDragPlaces();
 
 // Where the compositor alone places and stacks windows (Wayland), makes `window` a child of
 // the program's main window: kept above it, with no taskbar entry of its own. Elsewhere the

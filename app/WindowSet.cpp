@@ -36,7 +36,7 @@ WindowSet::WindowSet()
     QObject::connect(&Form1, &TForm1::dragStarted, [this] { letCompositorMove(&Form1); });
     QObject::connect(&Form1, &TForm1::moveHandOverRequested,
                      [this](QPoint placed, QPoint pointer) { handMoveToWindowManager(&Form1, placed, pointer); });
-    Form1.setUnaskedDragPlace(unaskedDragPlace());
+    Form1.setUnaskedDragPlace(refusesDragPlaces() ? UnaskedPlace::HandOver : UnaskedPlace::KeepFollowing);
     offerMinimise(&Form1);
     showCutOutThrough(&Form1);
     Form1.installEventFilter(this);

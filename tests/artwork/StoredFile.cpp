@@ -18,6 +18,9 @@ QList<int> bmpDepths(const QByteArray &b)
     const quint32 compression = u32(b, 30);
     if (bits == 24 && compression == 0 && u32(b, 10) == 54)
         return {24};
+    // Top-down (a negative height), rows from byte 60, as a screen image holds them.
+    if (bits == 32 && compression == 0 && u32(b, 10) == 60 && qint32(u32(b, 22)) < 0)
+        return {32};
     const bool is555 = compression == 3 && u32(b, 54) == 0x7C00 && u32(b, 58) == 0x03E0 && u32(b, 62) == 0x001F;
     return {bits == 16 && is555 ? 16 : -1};
 }
@@ -34,6 +37,17 @@ QList<int> jpegDepths(const QByteArray &b)
         at += 2 + (quint8(b.at(at + 2)) << 8 | quint8(b.at(at + 3)));
     }
     return {-1};
+}
+
+// Bits per pixel as the image header states them: the bit depth times the channels of the
+// colour type (0 for the types PNG does not have).
+QList<int> pngDepths(const QByteArray &b)
+{
+    constexpr int channels[] = {1, 0, 3, 1, 2, 0, 4};
+    const int colourType = quint8(b.at(25));
+    if (b.mid(12, 4) != "IHDR" || colourType > 6 || b.at(28) != 0)
+        return {-1};
+    return {quint8(b.at(24)) * channels[colourType]};
 }
 
 // Each entry's image must be a BMP of exactly its header, palette, colour rows and mask.
@@ -86,6 +100,8 @@ QList<int> headerDepths(const QByteArray &format, const QByteArray &bytes)
         return bmpDepths(bytes);
     if (format == "jpeg")
         return jpegDepths(bytes);
+    if (format == "png")
+        return pngDepths(bytes);
     return icoDepths(bytes);
 }
 

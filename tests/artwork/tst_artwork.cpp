@@ -30,7 +30,8 @@ QList<QSize> squares(std::initializer_list<int> sides)
     return sizes;
 }
 
-// Every picture the program embeds, named as the program loads it.
+// Every committed picture: the ones the program embeds, named as the program loads them, and
+// the ones written again from those in other forms.
 std::vector<Expected> expectedPictures()
 {
     std::vector<Expected> all{
@@ -55,7 +56,23 @@ std::vector<Expected> expectedPictures()
     ingredients << "amilus" << "final";
     for (const QString &name : ingredients)
         all.push_back({"ingredients/" + name + ".jpg", "jpeg", {{32, 32}}, {24}});
+    // Written again from those in the forms other readers take: 24-bit twins of what the main
+    // window's first paint shows, the skin as a screen image holds it, the icon theme's PNG.
+    all.push_back({"derived/bmp24/skin/help.jpg.bmp", "bmp", {{12, 12}}, {24}, 54 + 12 * 36});
+    all.push_back({"derived/bmp24/skin/close.bmp.bmp", "bmp", {{12, 12}}, {24}, 54 + 12 * 36});
+    all.push_back({"derived/bmp24/ingredients/amilus.jpg.bmp", "bmp", {{32, 32}}, {24}, 54 + 32 * 96});
+    all.push_back({"derived/bmp32/skin/skin.bmp.bmp", "bmp", {{SkinWidth, SkinHeight}}, {32}, 60 + SkinWidth * SkinHeight * 4});
+    all.push_back({"derived/png/icon/zelvika.ico.png", "png", {{32, 32}}, {32}});
     return all;
+}
+
+// The picture a file under derived/<form>/ is written from (its name there without the last
+// suffix); any other file is its own.
+QString pictureOf(const QString &file)
+{
+    if (!file.startsWith(QLatin1String("derived/")))
+        return file;
+    return file.section(QLatin1Char('/'), 2).section(QLatin1Char('.'), 0, -2);
 }
 
 QString artPath(const QString &file) { return QDir(QStringLiteral(ZELVIKA_ART_DIR)).filePath(file); }
@@ -262,7 +279,7 @@ void ArtworkTest::noKeyColour_data()
 void ArtworkTest::noKeyColour()
 {
     QFETCH(QString, file);
-    const bool isSkin = file == "skin/skin.bmp";
+    const bool isSkin = pictureOf(file) == "skin/skin.bmp";
     for (const QImage &source : readImages(artPath(file))) {
         const QImage image = source.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y)
@@ -274,9 +291,11 @@ void ArtworkTest::noKeyColour()
     }
 }
 
+// Each drawing once: the forms derived from a picture are that picture.
 void ArtworkTest::picturesDistinct()
 {
-    const QStringList files = committedFiles();
+    QStringList files = committedFiles();
+    files.removeIf([](const QString &file) { return pictureOf(file) != file; });
     std::vector<QImage> thumbs;
     for (const QString &file : files)
         thumbs.push_back(thumbnail(readImages(artPath(file)).front()));

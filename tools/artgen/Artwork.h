@@ -15,6 +15,7 @@ enum class ArtFormat {
     Jpeg,    // baseline JPEG, 24-bit colour
     Ico8,    // icon file, one 256-colour image per entry of `images`
     IcoSet,  // icon file: each image of `images` twice, in 256 colours and in 32-bit colour with alpha
+    Png,     // PNG, lossless
 };
 
 struct Art {
@@ -29,6 +30,20 @@ std::vector<Art> skinArt();        // SkinArt.cpp: SkinBitmap, close and help bu
 std::vector<Art> powderArt();      // Powders.cpp: 34 powder icons (not Image41), 4 vials, list button
 std::vector<Art> ingredientArt();  // Ingredients.cpp: 47 numbered, 5 metals, Амилус (also Image41), Файналь
 std::vector<Art> helpArt();        // HelpArt.cpp: application icon, help window's chart icon and portrait
+
+// A picture written again from the bytes of another, with exactly the pixels Qt's reader gives
+// for those, for a reader that cannot take the other's form: the program's first paint reads
+// uncompressed bitmaps in place, the desktop's icon theme reads PNG. Its file is
+// derived/<form>/<from>.<suffix> (derivedFile), by which name the build finds what it stands for.
+struct Derived {
+    QString from;      // the picture it is made from, e.g. "skin/help.jpg"
+    ArtFormat format;  // Bmp24, Bmp32 or Png
+};
+
+std::vector<Derived> derivedArt();  // Derived.cpp
+QString derivedFile(const Derived &derived);
+// The picture of `derived`, from `written`, the bytes of the picture it is made from.
+Art deriveArt(const Derived &derived, const QByteArray &written);
 
 // Absolute path of a file under assets/sources (set from the command line).
 QString sourcePath(const QString &relative);

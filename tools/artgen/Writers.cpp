@@ -110,7 +110,8 @@ QByteArray bmp555(const QImage &source)
 
 QByteArray viaQt(const QImage &image, const char *format, int quality)
 {
-    // Optimised Huffman tables keep JPEGs baseline (not progressive) and make them smaller.
+    // Optimised Huffman tables keep JPEGs baseline (not progressive) and make them smaller;
+    // Qt's PNG writer has no such option.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -264,6 +265,7 @@ QByteArray encodeArt(const Art &art)
     case ArtFormat::Jpeg: bytes = jpeg(art); break;
     case ArtFormat::Ico8: bytes = ico8(art); break;
     case ArtFormat::IcoSet: bytes = icoSet(art); break;
+    case ArtFormat::Png: bytes = viaQt(plainCopy(art.images.front(), QImage::Format_ARGB32), "png", -1); break;
     }
     if (art.exactBytes > 0 && bytes.size() != art.exactBytes)
         throw std::runtime_error(qPrintable(QStringLiteral("%1: %2 bytes written, %3 required")

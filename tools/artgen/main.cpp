@@ -1,5 +1,6 @@
 // Draws every picture of the program from the sources under assets/sources and writes
-// them under the output folder, byte for byte the same on every run.
+// them under the output folder, with the ones made from them in other forms, byte for byte
+// the same on every run.
 #include "Artwork.h"
 #include "ContactSheet.h"
 #include "Writers.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <cstdio>
 #include <stdexcept>
 
@@ -55,10 +57,16 @@ int main(int argc, char *argv[])
 
     try {
         ContactSheet sheet;
+        QHash<QString, QByteArray> written;
         for (const Art &art : allArt()) {
             const QByteArray bytes = encodeArt(art);
             writeFile(out.filePath(art.file), bytes);
             sheet.add(art.file, bytes);
+            written.insert(art.file, bytes);
+        }
+        for (const Derived &derived : derivedArt()) {
+            const Art art = deriveArt(derived, written.value(derived.from));
+            writeFile(out.filePath(art.file), encodeArt(art));
         }
         if (parser.isSet("sheet"))
             writeFile(parser.value("sheet"), sheet.png());

@@ -100,9 +100,9 @@ bool awaitLetGo(QWidget *, int)
 // Nothing to wait for.
 void awaitActivation(QWidget *, int) {}
 
-UnaskedPlace unaskedDragPlace()
+bool refusesDragPlaces()
 {
-    return UnaskedPlace::KeepFollowing;
+    return false;
 }
 
 // Qt gives a frameless window a minimise box and a system menu for these flags, and no frame.

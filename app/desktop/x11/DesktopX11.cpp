@@ -162,9 +162,9 @@ void awaitActivation(QWidget *window, int timeoutMs)
                             [id](const std::vector<uint32_t> &active) { return !active.empty() && active[0] == id; });
 }
 
-UnaskedPlace unaskedDragPlace()
+bool refusesDragPlaces()
 {
-    return UnaskedPlace::HandOver;
+    return true;
 }
 
 // Qt's hints for a frameless window leave minimising to the window manager.
