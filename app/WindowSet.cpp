@@ -1,7 +1,9 @@
 #include "WindowSet.h"
 
 #include "Desktop.h"
+#include "Fonts.h"
 #include "Placement.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -57,13 +59,15 @@ TForm3 &WindowSet::Form3()
     return m_later->Form3;
 }
 
-// The rest of the start: the list and help windows, and the icon, which the first paint of a
-// frameless window does not show.
+// The rest of the start: the desktop's fonts, the list and help windows, and the icon, which
+// the first paint of a frameless window does not show.
 void WindowSet::complete()
 {
     if (m_later)
         return;
     m_firstInput.disarm();
+    if (takeDesktopFonts())
+        ui::registerBundledFonts();
     m_later = std::make_unique<Later>();
     QObject::connect(&m_later->Form2, &TForm2::helpRequested, [this] { show(&Form3()); });
     // While another application is active its windows may cover the help window.

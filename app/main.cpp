@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Зельвика"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zelvika"));
+    app::drawFirstFrameInOwnFaces();
     ui::registerBundledFonts();
     // Tooltips and the text boxes' menus in the program's own face, as on the desktop its
     // layouts were made for; no window then needs the desktop's face loaded at start.

@@ -2,6 +2,7 @@
 // open and close the ingredient list and the help window, then quit with the close button.
 #include "../common/GoldenPowders.h"
 #include "Fonts.h"
+#include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ void walk(app::WindowSet &windows)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The fonts as the program sets them up: its own faces first, the desktop's after.
+    app::drawFirstFrameInOwnFaces();
     ui::registerBundledFonts();
     app::WindowSet windows;
     windows.show(&windows.Form1);

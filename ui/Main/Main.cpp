@@ -10,6 +10,7 @@
 #include "Skin.h"
 #include "TextLabel.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -121,6 +122,9 @@ void TForm1::buildDescription(QWidget *caption)
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, Qt::white);
     m_descriptionBox->setPalette(palette);
+    // Drawn again as the labels are, when the fonts are set up anew.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, m_descriptionBox, qOverload<>(&QWidget::update),
+            Qt::QueuedConnection);
 }
 
 void TForm1::ShowPowder(const TPowderEntry &entry)

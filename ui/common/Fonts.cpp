@@ -1,20 +1,28 @@
 #include "Fonts.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QtMath>
+#include <algorithm>
+#include <array>
+#include <span>
 
 namespace ui {
 
 namespace {
 constexpr const char *kWineFonts = "/usr/share/wine/fonts/";
+constexpr std::array kTahomaFiles = {"tahoma.ttf", "tahomabd.ttf"};
+constexpr std::array kSansSerifFiles = {"ms_sans_serif.ttf"};
 // Tahoma's vertical metrics in font units (usWinAscent, usWinDescent, unitsPerEm).
 constexpr double kAscent = 2049, kDescent = 423, kEm = 2048;
 
 bool g_wineTahoma = false;
 
+QString wineFont(const char *file) { return QString::fromLatin1(kWineFonts) + QLatin1String(file); }
+
 // True when the files were registered.
-bool addIfMissing(const QString &family, std::initializer_list<const char *> files)
+bool addIfMissing(const QString &family, std::span<const char *const> files)
 {
     // Only a face of that very name counts: hasFamily would also accept whatever the system's
     // aliases map the name to, and costs a pass over the whole fontconfig set-up each time.
@@ -22,15 +30,21 @@ bool addIfMissing(const QString &family, std::initializer_list<const char *> fil
         return false;
     bool added = false;
     for (const char *file : files)
-        added |= QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFonts) + QLatin1String(file)) >= 0;
+        added |= QFontDatabase::addApplicationFont(wineFont(file)) >= 0;
     return added;
 }
 }  // namespace
 
 void registerBundledFonts()
 {
-    g_wineTahoma = addIfMissing(QStringLiteral("Tahoma"), {"tahoma.ttf", "tahomabd.ttf"});
-    addIfMissing(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"});
+    g_wineTahoma = addIfMissing(QStringLiteral("Tahoma"), kTahomaFiles);
+    addIfMissing(QStringLiteral("MS Sans Serif"), kSansSerifFiles);
+}
+
+bool bundledFontsInstalled()
+{
+    const auto installed = [](const char *file) { return QFileInfo::exists(wineFont(file)); };
+    return std::ranges::all_of(kTahomaFiles, installed) && std::ranges::all_of(kSansSerifFiles, installed);
 }
 
 QFont tahoma(int pixelSize, bool bold, bool underline)

@@ -9,6 +9,9 @@ namespace ui {
 // falls back to the closest sans-serif face.
 void registerBundledFonts();
 
+// Whether fonts-wine's faces are installed, so that they alone can draw the program's texts.
+bool bundledFontsInstalled();
+
 // The program's text face at a character height in pixels.
 QFont tahoma(int pixelSize, bool bold = false, bool underline = false);
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QtMath>
 
@@ -14,6 +15,9 @@ TextLabel::TextLabel(QWidget *parent, const QFont &font, QColor color, QColor ba
 {
     setFont(font);
     resize(0, lineHeight(font.pixelSize()));
+    // Fonts set up anew (the desktop's taking over from the first frame's) may measure and
+    // draw the text otherwise. Queued: Qt tells it once per font it registers.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &TextLabel::fit, Qt::QueuedConnection);
 }
 
 void TextLabel::setText(const QString &text)
@@ -23,7 +27,13 @@ void TextLabel::setText(const QString &text)
     m_text = text;
     QAccessibleEvent changed(this, QAccessible::NameChanged);  // a screen reader names it by its text
     QAccessible::updateAccessibility(&changed);
-    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(text));
+    fit();
+}
+
+// As wide as the text, in the font as it is set up now.
+void TextLabel::fit()
+{
+    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(m_text));
     const int right = geometry().right();
     resize(width, height());
     if (m_rightAligned)

@@ -1,13 +1,56 @@
 // The start-up of Startup.h on X11, and on a Wayland session without it (Wayland.h).
 #include "Startup.h"
 
+#include "Fonts.h"
 #include "Wayland.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace app {
+
+namespace {
+// What Debian's stock rules make of the program's faces (slight hinting, grey anti-aliasing,
+// the default LCD filter), all that Qt reads of a face's rules to draw it.
+constexpr const char *kOwnFacesRules = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="pattern">
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>)";
+
+bool g_ownFacesFirst = false;
+
+// Whether the user or the administrator may have set fonts up their own way: settings or
+// fonts of their own where fontconfig looks for them (and only finds them by parsing the
+// whole set-up). A system-wide font of the program's faces' names is not seen here.
+bool fontsSetUpTheirOwnWay()
+{
+    for (const char *variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+        if (qEnvironmentVariableIsSet(variable))
+            return true;
+    }
+    const QString home = QDir::homePath();
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME", home + QLatin1String("/.config"));
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME", home + QLatin1String("/.local/share"));
+    for (const QString &path : {config + QLatin1String("/fontconfig"), data + QLatin1String("/fonts"),
+                                home + QLatin1String("/.fonts.conf"), home + QLatin1String("/.fonts.conf.d"),
+                                home + QLatin1String("/.fonts"), QStringLiteral("/etc/fonts/local.conf")}) {
+        if (QFileInfo::exists(path))
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 // The package manager replaces a running program's files safely: nobody needs to know.
 void announceRunning() {}
@@ -70,5 +113,28 @@ DisplayProbe::DisplayProbe()
 }
 
 DisplayProbe::~DisplayProbe() = default;
+
+void drawFirstFrameInOwnFaces()
+{
+    if (!ui::bundledFontsInstalled() || fontsSetUpTheirOwnWay() || qGuiApp->devicePixelRatio() != 1.0)
+        return;
+    FcConfig *own = FcConfigCreate();
+    g_ownFacesFirst = FcConfigParseAndLoadFromMemory(own, reinterpret_cast<const FcChar8 *>(kOwnFacesRules), FcTrue)
+        && FcConfigSetCurrent(own);
+    FcConfigDestroy(own);  // the current configuration holds a reference of its own
+}
+
+bool takeDesktopFonts()
+{
+    if (!std::exchange(g_ownFacesFirst, false))
+        return false;
+    // As Qt's own start would have set it up, from the same files and variables.
+    FcConfig *desktop = FcInitLoadConfigAndFonts();
+    FcConfigSetCurrent(desktop);
+    FcConfigDestroy(desktop);
+    // Qt lists the fonts again, and measures and draws with the new set-up, when next asked.
+    QFontDatabase::removeAllApplicationFonts();
+    return true;
+}
 
 }  // namespace app
