@@ -473,7 +473,7 @@ void TestWine::pasteFromAnEmptyClipboardChangesNothing()
     QVERIFY(typeKeys(help, {"ctrl+a", "ctrl+c"}));
     QString copied;
     QVERIFY(QTest::qWaitFor([&] { return !(copied = selectionText("CLIPBOARD")).isEmpty(); }, 10000));
-    QCOMPARE(copied.replace(QLatin1String("\r\n"), QLatin1String("\n")), QString::fromUtf8(form3::pages()[2].controls[0].text));
+    QCOMPARE(copied.replace(QLatin1String("\r\n"), QLatin1String("\n")), QString::fromUtf8(form3::kGuide[0].text));
 }
 
 // fontcheck (tests/windows) makes the three windows and says which face each text control got;
