@@ -10,7 +10,7 @@ namespace app {
 
 // Lets the installer and uninstaller see that a copy of the program runs, so that they touch
 // none of its files: on Windows a named mutex, held until the process ends, which
-// packaging/windows/zelvika.nsi asks for by its name. Nothing on Linux, where the package
+// the installer's script asks for by its name. Nothing on Linux, where the package
 // manager replaces a running program's files safely.
 void announceRunning();
 

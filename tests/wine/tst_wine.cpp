@@ -200,8 +200,8 @@ private:
     QString m_failure;
 };
 
-// Windows' system colours set as the Control Panel sets a colour scheme (syscolors, in
-// tests/windows, each NAME=R,G,B), for as long as this lives; then those they replaced.
+// Windows' system colours set as the Control Panel sets a colour scheme (the helper syscolors,
+// each NAME=R,G,B), for as long as this lives; then those they replaced.
 class SystemColours
 {
 public:
@@ -476,7 +476,7 @@ void TestWine::pasteFromAnEmptyClipboardChangesNothing()
     QCOMPARE(copied.replace(QLatin1String("\r\n"), QLatin1String("\n")), QString::fromUtf8(form3::kGuide[0].text));
 }
 
-// fontcheck (tests/windows) makes the three windows and says which face each text control got;
+// The helper fontcheck makes the three windows and says which face each text control got;
 // it runs beside the program's own DLLs and plug-ins, as the program does.
 void TestWine::labelsAreDrawnInTahoma()
 {
@@ -488,7 +488,7 @@ void TestWine::labelsAreDrawnInTahoma()
     QVERIFY2(said.count("Tahoma -> Tahoma") > 100, said.constData());
 }
 
-// The help window's captions as tabcaptions (tests/windows) draws them with the program's
+// The help window's captions as the helper tabcaptions draws them with the program's
 // style and font engine, on tabs with room to spare: a drawing each, in the row's order; none
 // where it failed.
 QList<QList<Caption>> drawnCaptions()
@@ -582,7 +582,7 @@ void TestWine::helpTabsStandWholeInTheirRow()
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
-// uiacheck (tests/windows) asks UI Automation for the main window's element, as a Windows
+// The helper uiacheck asks UI Automation for the main window's element, as a Windows
 // screen reader does first: Qt's own provider answers it.
 void TestWine::screenReadersFindItThroughUiAutomation()
 {
@@ -736,7 +736,7 @@ void TestWine::comingBackShowsTheProgramAsItWasLeft_data()
 }
 
 // Brought to the foreground by its main window, as a taskbar click or Alt+Tab brings it
-// (zorder, tests/windows), the program keeps the list above the main window and help above
+// (the helper zorder), the program keeps the list above the main window and help above
 // both: in Windows' own order, and on the screen.
 void TestWine::comingBackShowsTheProgramAsItWasLeft()
 {
