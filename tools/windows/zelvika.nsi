@@ -19,7 +19,7 @@ SetDateSave off
 !define PRODUCT "Зельвика"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvika"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
-; Held by every running copy of the program (app/DesktopWindows.cpp), in every session.
+; Held by every running copy of the program (app::announceRunning), in every session.
 !define RUNNING_MUTEX "Global\Zelvika.Running"
 ; What a silent run that changed nothing because of a running copy ends with.
 !define REFUSED 2
