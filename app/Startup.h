@@ -2,7 +2,8 @@
 
 // What the process settles before the application object exists: which platform it runs on,
 // whether that one can start, and what it tells other programs. One implementation per
-// window system: StartupX11.cpp (with Wayland.cpp for Wayland sessions), StartupWindows.cpp.
+// window system, which the build picks: X11's (with the wayland helpers for Wayland sessions)
+// and Windows'.
 #include <QString>
 #include <memory>
 
