@@ -89,6 +89,38 @@ QString uninstallEntry(const QString &name)
     return QString::fromUtf8(said).section(QStringLiteral("REG_SZ"), 1).trimmed();
 }
 
+// A process of the session whose command line passes `matches` (a Wine program's is its
+// Windows one, as /proc shows it), or 0.
+qint64 processWhose(const std::function<bool(const QByteArray &)> &matches)
+{
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (pid.toLongLong() && cmdline.open(QIODevice::ReadOnly) && matches(cmdline.readAll()))
+            return pid.toLongLong();
+    }
+    return 0;
+}
+
+// The copy of the program at Windows path `exe` that something other than the test started:
+// awaited until its main window takes a click, then closed by its close button and awaited
+// until it has ended. What went wrong, or nothing.
+QString closeCopyStartedFrom(const QString &exe)
+{
+    const QByteArray path = exe.toUtf8();
+    qint64 started = 0;
+    const auto startedThere = [&](const QByteArray &line) { return line.startsWith(path); };
+    if (!QTest::qWaitFor([&] { return (started = processWhose(startedThere)) != 0; }, 60000))
+        return QStringLiteral("no copy of %1 started").arg(exe);
+    qulonglong main = 0;
+    if (!QTest::qWaitFor([&] { return (main = findWindow(started, kMainTitle)) != 0; }, 60000)
+        || !awaitReady(main, 60000))
+        return QStringLiteral("the main window of %1 did not show, painted").arg(exe);
+    clickAt(main, kCloseButton);
+    if (!QTest::qWaitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000))
+        return QStringLiteral("%1 did not end at its close button").arg(exe);
+    return {};
+}
+
 // Runs the uninstaller of the copy in Windows folder `folder` as its own copy in the
 // temporary folder runs (_?=), which Windows' list of programs starts and then loses sight of:
 // so its status comes back. Through cmd, as NSIS reads _?= only unquoted, and Wine would quote
@@ -643,21 +675,8 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
     // The shortcut opened as the Start menu opens it: the installed program starts.
     TestProcess start;
     start.start(kWine.first(), kWine.mid(1) + QStringList{"start", "/unix", shortcut});
-    qint64 started = 0;
-    const QByteArray installed = QByteArrayLiteral("C:\\Program Files\\Зельвика\\zelvika.exe");
-    QVERIFY(QTest::qWaitFor([&] {
-        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile cmdline("/proc/" + pid + "/cmdline");
-            if (pid.toLongLong() && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().startsWith(installed))
-                return started = pid.toLongLong(), true;
-        }
-        return false;
-    }, 60000));
-    qulonglong main = 0;
-    QVERIFY(QTest::qWaitFor([&] { return main = findWindow(started, kMainTitle); }, 60000));
-    QTest::qWait(1000);
-    clickAt(main, kCloseButton);
-    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000));
+    const QString closed = closeCopyStartedFrom(QStringLiteral(R"(C:\Program Files\Зельвика\zelvika.exe)"));
+    QVERIFY2(closed.isEmpty(), qPrintable(closed));
 
     // The uninstaller runs on from a copy of itself in the temporary folder, after this call
     // has returned, and leaves that copy to be deleted at the next start of Windows: Wine's
@@ -777,9 +796,12 @@ void TestWine::runningCopyKeepsInstallerAndUninstallerOff()
     Program program(kWine, Program::Await::Settled, folder + "/zelvika.exe");
     QVERIFY(program.main());
     QCOMPARE(uninstall(windowsFolder, folder), kRefused);
-    // As Windows' list of programs starts it: it runs on from a copy, whose status is lost.
+    // As Windows' list of programs starts it: it runs on from a copy, whose status is lost;
+    // that copy, which has started once the uninstaller has ended, is awaited to its end too.
     QCOMPARE(runWine({folder + "/uninstall.exe", "/S"}, 60000), 0);
-    QTest::qWait(10000);
+    const QByteArray copyFor = "_?=" + windowsFolder.toUtf8();
+    QVERIFY(QTest::qWaitFor([&] { return !processWhose([&](const QByteArray &line) { return line.contains(copyFor); }); },
+                            60000));
     QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), kRefused);
     QCOMPARE(filesIn(folder), installed);
     QVERIFY(QFile::exists(startMenuShortcut()));
