@@ -2,7 +2,8 @@
 // that one, in the Wine session of winesession.sh: where it shows, its shape, its windows,
 // its exit status, its faces; its pictures beside the Linux build's at the same state; and
 // its installer, silent, then the uninstaller, also beside a running copy and over an earlier
-// version; the help window's tab row and labels under a dark and a high-contrast scheme.
+// version, and through its pages to the finish page's start; the help window's tab row and
+// labels under a dark and a high-contrast scheme.
 #include "Captions.h"
 #include "HelpLabels.h"
 #include "Main.h"
@@ -322,6 +323,7 @@ private slots:
     void comingBackShowsTheProgramAsItWasLeft();
     void runningCopyKeepsInstallerAndUninstallerOff();
     void updateReplacesTheInstalledCopyWhereItIs();
+    void finishPageStartsTheInstalledCopy();
 };
 
 void TestWine::startsCentredAndShaped()
@@ -865,6 +867,44 @@ void TestWine::updateReplacesTheInstalledCopyWhereItIs()
     QVERIFY(!QFile::exists(startMenuShortcut()));
     QVERIFY(runWine({"reg", "query", kUninstallKey}, 30000) != 0);
     QVERIFY(driveC().rmdir(QStringLiteral("Games")));
+}
+
+// The finish page's start, checked from the first, starts the installed copy, with the
+// folder's path whole although it holds a blank and a comma (explorer.exe, which is asked to
+// start it, takes an unquoted path apart at both). The pages as a user goes through them, the
+// folder typed over the one the installer offers. Wine has no elevation: that the copy runs
+// as the desktop's user, not as the installer's administrator, cannot show here.
+void TestWine::finishPageStartsTheInstalledCopy()
+{
+    const QString chosen = QStringLiteral(R"(C:\Games, old\Z)");
+    const QString folder = driveC().filePath(QStringLiteral("Games, old/Z"));
+    TestProcess setup;
+    setup.start(kWine.first(), kWine.mid(1) + QStringList{QStringLiteral(WINDOWS_SETUP)});
+    qulonglong window = 0;
+    const QString title = QStringLiteral("Установка программы «Зельвика»");
+    QVERIFY(QTest::qWaitFor([&] { return (window = findWindow(setup.processId(), title)) != 0; }, 60000));
+    const QRect whole(QPoint(), geometry(window).size());
+    const QImage welcome = awaitChange(window, whole, QImage());
+    QVERIFY(!welcome.isNull());
+    // Made active as a click on it would: started from the test, it may open behind.
+    xtool("wmctrl", {"-i", "-a", QString::number(window)});
+    QVERIFY(typeKeys(window, {"Return"}));
+    QVERIFY2(awaitChange(window, whole, welcome) != welcome, "no page for the folder");
+    // The offered folder is selected in its box, which has the keyboard.
+    xtool("xdotool", {"type", "--delay", "30", chosen});
+    QVERIFY(typeKeys(window, {"Return"}));
+    // The welcome and finish pages alone show the wizard's picture down their left side.
+    const QRect picture(0, 0, 150, 300);
+    QVERIFY2(QTest::qWaitFor([&] { return grab(window, picture) == welcome.copy(picture); }, 120000), "no finish page");
+    QVERIFY(typeKeys(window, {"Return"}));
+    QVERIFY(setup.waitForFinished(60000));
+    QCOMPARE(setup.exitCode(), 0);
+
+    const QString closed = closeCopyStartedFrom(chosen + QStringLiteral(R"(\zelvika.exe)"));
+    QVERIFY2(closed.isEmpty(), qPrintable(closed));
+    QCOMPARE(uninstall(chosen, folder), 0);
+    QVERIFY(!QFile::exists(folder));
+    QVERIFY(driveC().rmdir(QStringLiteral("Games, old")));
 }
 
 QTEST_MAIN(TestWine)
