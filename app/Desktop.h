@@ -20,8 +20,8 @@ void keepOffTaskbar(QWidget *window);
 // shown and again once it is, and whenever `under` changes.
 void keepOver(QWidget *window, QWidget *under);
 
-// Each request below has one implementation per window system: DesktopX11.cpp for X11
-// (DesktopWayland.cpp for those that only Wayland needs), DesktopWindows.cpp for Windows.
+// Each request below has one implementation per window system, which the build picks: X11's
+// (with those that only Wayland needs apart, on the wayland helpers) and Windows'.
 
 // Asks the window manager for the frame it will put around `window` once it is mapped, so
 // that a framed window can be placed by its outer size; the answer comes as a property of

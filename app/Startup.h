@@ -2,8 +2,8 @@
 
 // What the process settles before the application object exists: which platform it runs on,
 // whether that one can start, and what it tells other programs; and, once it exists, with
-// which fonts the first frame is drawn. One implementation per window system: StartupX11.cpp
-// (with Wayland.cpp for Wayland sessions), StartupWindows.cpp.
+// which fonts the first frame is drawn. One implementation per window system, which the
+// build picks: X11's (with the wayland helpers for Wayland sessions) and Windows'.
 #include <QString>
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace app {
 
 // Lets the installer and uninstaller see that a copy of the program runs, so that they touch
 // none of its files: on Windows a named mutex, held until the process ends, which
-// packaging/windows/zelvika.nsi asks for by its name. Nothing on Linux, where the package
+// the installer's script asks for by its name. Nothing on Linux, where the package
 // manager replaces a running program's files safely.
 void announceRunning();
 

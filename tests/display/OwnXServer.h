@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // An X server of the test's own (Xvfb), with or without a window manager. While it runs,
-// this process's DISPLAY names it, so Program and the X tools of XDesktop.h use it.
+// this process's DISPLAY names it, so Program and the X tools that TestProcess runs use it.
 // Not xsession.sh's shared session: each row gets a fresh server of its own screen size,
 // may lose it under the program, and its processes die with the test even when it is killed
 // (the session's daemons are detached, and only a ctest fixture ends them).

@@ -339,6 +339,13 @@ bool settled(qulonglong window)
 }
 }  // namespace
 
+bool awaitReady(qulonglong mainWindow, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    return await([&] { return painted(mainWindow); }, int(deadline.remainingTime()))
+        && await([&] { return settled(mainWindow); }, int(deadline.remainingTime()));
+}
+
 Program::Program(const QStringList &launcher, Await until, const QString &executable)
 {
     // One start that failed fails the rest of the run at once: they would each wait as long
@@ -364,8 +371,7 @@ bool Program::started(Await until)
     m_main = window(kMainTitle, kStartMs);
     if (until == Await::Mapped)
         return m_main != 0;
-    return m_main && await([&] { return painted(m_main); }, int(deadline.remainingTime()))
-        && await([&] { return settled(m_main); }, int(deadline.remainingTime()));
+    return m_main && awaitReady(m_main, int(deadline.remainingTime()));
 }
 
 Program::~Program()

@@ -97,6 +97,10 @@ private:
 // The visible window of process `pid` titled `title` (its _NET_WM_PID and _NET_WM_NAME), or 0.
 qulonglong findWindow(qint64 pid, const QString &title);
 
+// Waits until the program's main window is painted and taken in by the window manager, where
+// one runs: a click reaches it then.
+bool awaitReady(qulonglong mainWindow, int timeoutMs);
+
 // Client geometry of a window on the screen, and the frame the window manager put around it.
 QRect geometry(qulonglong window);
 QMargins frameExtents(qulonglong window);

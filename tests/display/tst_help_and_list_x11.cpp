@@ -82,10 +82,15 @@ void TestHelpAndListX11::aboutIconShowsThePageThroughIt()
 
     // The guide's text fills the page area where the icon stands; back on the about page
     // none of it may show through the icon.
-    const QImage about = grab(help, QRect(kPage, QSize(329, 201)));
-    xtool("xdotool", {"key", "--delay", "30", "ctrl+Tab", "ctrl+Tab"});
-    QTRY_VERIFY(grab(help, QRect(kPage, QSize(329, 201))) != about);
-    QTest::qWait(200);
+    // Each page awaited in turn: the credits, then the guide.
+    const QRect pageArea(kPage, QSize(329, 201));
+    QImage shown = grab(help, pageArea);
+    for (int page = 1; page <= 2; ++page) {
+        const QImage before = shown;
+        xtool("xdotool", {"key", "ctrl+Tab"});
+        shown = awaitChange(help, pageArea, before);
+        QVERIFY2(shown != before, qPrintable(QStringLiteral("page %1 did not show").arg(page + 1)));
+    }
     clickAt(help, kAboutTab);
     QTRY_COMPARE(staleIconPixels(help), QStringList());
 }
@@ -211,28 +216,33 @@ void TestHelpAndListX11::scrolledListLooksAsIfDrawnAfresh()
     Program program;
     qulonglong list = showList(program);
     QVERIFY(list);
-    const QImage atStart = grab(list, kStoneList);
+    // The list's lines, without its scroll bar (at most 16 px wide in the tests' styles), which
+    // looks otherwise while the pointer is over it or has just left it.
+    const QRect lines = kStoneList.adjusted(0, 0, -16, 0);
+    const QImage atStart = grab(list, lines);
     const QPoint origin = geometry(list).topLeft();
     QVERIFY(mouseTo(origin + from));
+    // Each click's scroll awaited before the next, so that none is lost or taken as a double
+    // click.
+    QImage scrolled = atStart;
     if (from == to) {
         for (int i = 0; i < times; ++i) {
+            const QImage before = scrolled;
             QVERIFY(mouseDown(button) && mouseUp(button));
-            QTest::qWait(150);
+            scrolled = awaitChange(list, lines, before);
+            QVERIFY2(scrolled != before, qPrintable(QStringLiteral("click %1 did not scroll").arg(i + 1)));
         }
     } else {
         QVERIFY(mouseDown(button) && mouseTo(origin + to) && mouseUp(button));
+        scrolled = awaitChange(list, lines, atStart);
+        QVERIFY(scrolled != atStart);
     }
-    mouseTo(origin + kListBackground);  // nothing in the list is hovered
-    QTest::qWait(400);
-    const QImage scrolled = grab(list, kStoneList);
-    QVERIFY(scrolled != atStart);
 
     clickAt(list, kCloseButton);
     QTRY_VERIFY(!program.window(kListTitle, 0));
     list = showList(program);
     QVERIFY(list);
-    mouseTo(origin + kListBackground);
-    QTRY_COMPARE(grab(list, kStoneList), scrolled);
+    QTRY_COMPARE(grab(list, lines), scrolled);
 }
 
 QTEST_MAIN(TestHelpAndListX11)

@@ -1,5 +1,5 @@
 // The program on a Wayland compositor's own surfaces, with no X server anywhere: weston's
-// headless desktop (OwnWeston.h). It starts and stays up, draws no aqua pixel, its skin's
+// headless desktop (OwnWeston). It starts and stays up, draws no aqua pixel, its skin's
 // cut-out shows the desktop, its list and help windows are children of the main window, and
 // its close button ends it with status 0. The compositor has no input devices: the buttons
 // are pressed as a screen reader presses them, through AT-SPI, and no drag can be tried.

@@ -2,7 +2,8 @@
 // that one, in the Wine session of winesession.sh: where it shows, its shape, its windows,
 // its exit status, its faces; its pictures beside the Linux build's at the same state; and
 // its installer, silent, then the uninstaller, also beside a running copy and over an earlier
-// version; the help window's tab row and labels under a dark and a high-contrast scheme.
+// version, and through its pages to the finish page's start; the help window's tab row and
+// labels under a dark and a high-contrast scheme.
 #include "Captions.h"
 #include "HelpLabels.h"
 #include "Main.h"
@@ -87,6 +88,38 @@ QString uninstallEntry(const QString &name)
     if (runWine({"reg", "query", kUninstallKey, "/v", name}, 30000, &said) != 0)
         return {};
     return QString::fromUtf8(said).section(QStringLiteral("REG_SZ"), 1).trimmed();
+}
+
+// A process of the session whose command line passes `matches` (a Wine program's is its
+// Windows one, as /proc shows it), or 0.
+qint64 processWhose(const std::function<bool(const QByteArray &)> &matches)
+{
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (pid.toLongLong() && cmdline.open(QIODevice::ReadOnly) && matches(cmdline.readAll()))
+            return pid.toLongLong();
+    }
+    return 0;
+}
+
+// The copy of the program at Windows path `exe` that something other than the test started:
+// awaited until its main window takes a click, then closed by its close button and awaited
+// until it has ended. What went wrong, or nothing.
+QString closeCopyStartedFrom(const QString &exe)
+{
+    const QByteArray path = exe.toUtf8();
+    qint64 started = 0;
+    const auto startedThere = [&](const QByteArray &line) { return line.startsWith(path); };
+    if (!QTest::qWaitFor([&] { return (started = processWhose(startedThere)) != 0; }, 60000))
+        return QStringLiteral("no copy of %1 started").arg(exe);
+    qulonglong main = 0;
+    if (!QTest::qWaitFor([&] { return (main = findWindow(started, kMainTitle)) != 0; }, 60000)
+        || !awaitReady(main, 60000))
+        return QStringLiteral("the main window of %1 did not show, painted").arg(exe);
+    clickAt(main, kCloseButton);
+    if (!QTest::qWaitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000))
+        return QStringLiteral("%1 did not end at its close button").arg(exe);
+    return {};
 }
 
 // Runs the uninstaller of the copy in Windows folder `folder` as its own copy in the
@@ -200,8 +233,8 @@ private:
     QString m_failure;
 };
 
-// Windows' system colours set as the Control Panel sets a colour scheme (syscolors, in
-// tests/windows, each NAME=R,G,B), for as long as this lives; then those they replaced.
+// Windows' system colours set as the Control Panel sets a colour scheme (the helper syscolors,
+// each NAME=R,G,B), for as long as this lives; then those they replaced.
 class SystemColours
 {
 public:
@@ -290,6 +323,7 @@ private slots:
     void comingBackShowsTheProgramAsItWasLeft();
     void runningCopyKeepsInstallerAndUninstallerOff();
     void updateReplacesTheInstalledCopyWhereItIs();
+    void finishPageStartsTheInstalledCopy();
 };
 
 void TestWine::startsCentredAndShaped()
@@ -473,10 +507,10 @@ void TestWine::pasteFromAnEmptyClipboardChangesNothing()
     QVERIFY(typeKeys(help, {"ctrl+a", "ctrl+c"}));
     QString copied;
     QVERIFY(QTest::qWaitFor([&] { return !(copied = selectionText("CLIPBOARD")).isEmpty(); }, 10000));
-    QCOMPARE(copied.replace(QLatin1String("\r\n"), QLatin1String("\n")), QString::fromUtf8(form3::pages()[2].controls[0].text));
+    QCOMPARE(copied.replace(QLatin1String("\r\n"), QLatin1String("\n")), QString::fromUtf8(form3::kGuide[0].text));
 }
 
-// fontcheck (tests/windows) makes the three windows and says which face each text control got;
+// The helper fontcheck makes the three windows and says which face each text control got;
 // it runs beside the program's own DLLs and plug-ins, as the program does.
 void TestWine::labelsAreDrawnInTahoma()
 {
@@ -488,7 +522,7 @@ void TestWine::labelsAreDrawnInTahoma()
     QVERIFY2(said.count("Tahoma -> Tahoma") > 100, said.constData());
 }
 
-// The help window's captions as tabcaptions (tests/windows) draws them with the program's
+// The help window's captions as the helper tabcaptions draws them with the program's
 // style and font engine, on tabs with room to spare: a drawing each, in the row's order; none
 // where it failed.
 QList<QList<Caption>> drawnCaptions()
@@ -582,7 +616,7 @@ void TestWine::helpTabsStandWholeInTheirRow()
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
-// uiacheck (tests/windows) asks UI Automation for the main window's element, as a Windows
+// The helper uiacheck asks UI Automation for the main window's element, as a Windows
 // screen reader does first: Qt's own provider answers it.
 void TestWine::screenReadersFindItThroughUiAutomation()
 {
@@ -643,21 +677,8 @@ void TestWine::installsStartsFromTheMenuAndUninstalls()
     // The shortcut opened as the Start menu opens it: the installed program starts.
     TestProcess start;
     start.start(kWine.first(), kWine.mid(1) + QStringList{"start", "/unix", shortcut});
-    qint64 started = 0;
-    const QByteArray installed = QByteArrayLiteral("C:\\Program Files\\Зельвика\\zelvika.exe");
-    QVERIFY(QTest::qWaitFor([&] {
-        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile cmdline("/proc/" + pid + "/cmdline");
-            if (pid.toLongLong() && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().startsWith(installed))
-                return started = pid.toLongLong(), true;
-        }
-        return false;
-    }, 60000));
-    qulonglong main = 0;
-    QVERIFY(QTest::qWaitFor([&] { return main = findWindow(started, kMainTitle); }, 60000));
-    QTest::qWait(1000);
-    clickAt(main, kCloseButton);
-    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(started)); }, 30000));
+    const QString closed = closeCopyStartedFrom(QStringLiteral(R"(C:\Program Files\Зельвика\zelvika.exe)"));
+    QVERIFY2(closed.isEmpty(), qPrintable(closed));
 
     // The uninstaller runs on from a copy of itself in the temporary folder, after this call
     // has returned, and leaves that copy to be deleted at the next start of Windows: Wine's
@@ -736,7 +757,7 @@ void TestWine::comingBackShowsTheProgramAsItWasLeft_data()
 }
 
 // Brought to the foreground by its main window, as a taskbar click or Alt+Tab brings it
-// (zorder, tests/windows), the program keeps the list above the main window and help above
+// (the helper zorder), the program keeps the list above the main window and help above
 // both: in Windows' own order, and on the screen.
 void TestWine::comingBackShowsTheProgramAsItWasLeft()
 {
@@ -777,9 +798,12 @@ void TestWine::runningCopyKeepsInstallerAndUninstallerOff()
     Program program(kWine, Program::Await::Settled, folder + "/zelvika.exe");
     QVERIFY(program.main());
     QCOMPARE(uninstall(windowsFolder, folder), kRefused);
-    // As Windows' list of programs starts it: it runs on from a copy, whose status is lost.
+    // As Windows' list of programs starts it: it runs on from a copy, whose status is lost;
+    // that copy, which has started once the uninstaller has ended, is awaited to its end too.
     QCOMPARE(runWine({folder + "/uninstall.exe", "/S"}, 60000), 0);
-    QTest::qWait(10000);
+    const QByteArray copyFor = "_?=" + windowsFolder.toUtf8();
+    QVERIFY(QTest::qWaitFor([&] { return !processWhose([&](const QByteArray &line) { return line.contains(copyFor); }); },
+                            60000));
     QCOMPARE(runWine({QStringLiteral(WINDOWS_SETUP), "/S"}, 120000), kRefused);
     QCOMPARE(filesIn(folder), installed);
     QVERIFY(QFile::exists(startMenuShortcut()));
@@ -843,6 +867,44 @@ void TestWine::updateReplacesTheInstalledCopyWhereItIs()
     QVERIFY(!QFile::exists(startMenuShortcut()));
     QVERIFY(runWine({"reg", "query", kUninstallKey}, 30000) != 0);
     QVERIFY(driveC().rmdir(QStringLiteral("Games")));
+}
+
+// The finish page's start, checked from the first, starts the installed copy, with the
+// folder's path whole although it holds a blank and a comma (explorer.exe, which is asked to
+// start it, takes an unquoted path apart at both). The pages as a user goes through them, the
+// folder typed over the one the installer offers. Wine has no elevation: that the copy runs
+// as the desktop's user, not as the installer's administrator, cannot show here.
+void TestWine::finishPageStartsTheInstalledCopy()
+{
+    const QString chosen = QStringLiteral(R"(C:\Games, old\Z)");
+    const QString folder = driveC().filePath(QStringLiteral("Games, old/Z"));
+    TestProcess setup;
+    setup.start(kWine.first(), kWine.mid(1) + QStringList{QStringLiteral(WINDOWS_SETUP)});
+    qulonglong window = 0;
+    const QString title = QStringLiteral("Установка программы «Зельвика»");
+    QVERIFY(QTest::qWaitFor([&] { return (window = findWindow(setup.processId(), title)) != 0; }, 60000));
+    const QRect whole(QPoint(), geometry(window).size());
+    const QImage welcome = awaitChange(window, whole, QImage());
+    QVERIFY(!welcome.isNull());
+    // Made active as a click on it would: started from the test, it may open behind.
+    xtool("wmctrl", {"-i", "-a", QString::number(window)});
+    QVERIFY(typeKeys(window, {"Return"}));
+    QVERIFY2(awaitChange(window, whole, welcome) != welcome, "no page for the folder");
+    // The offered folder is selected in its box, which has the keyboard.
+    xtool("xdotool", {"type", "--delay", "30", chosen});
+    QVERIFY(typeKeys(window, {"Return"}));
+    // The welcome and finish pages alone show the wizard's picture down their left side.
+    const QRect picture(0, 0, 150, 300);
+    QVERIFY2(QTest::qWaitFor([&] { return grab(window, picture) == welcome.copy(picture); }, 120000), "no finish page");
+    QVERIFY(typeKeys(window, {"Return"}));
+    QVERIFY(setup.waitForFinished(60000));
+    QCOMPARE(setup.exitCode(), 0);
+
+    const QString closed = closeCopyStartedFrom(chosen + QStringLiteral(R"(\zelvika.exe)"));
+    QVERIFY2(closed.isEmpty(), qPrintable(closed));
+    QCOMPARE(uninstall(chosen, folder), 0);
+    QVERIFY(!QFile::exists(folder));
+    QVERIFY(driveC().rmdir(QStringLiteral("Games, old")));
 }
 
 QTEST_MAIN(TestWine)

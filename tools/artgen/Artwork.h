@@ -26,10 +26,10 @@ struct Art {
 };
 
 // Each returns the pictures of one theme, drawn from the sources under assets/sources.
-std::vector<Art> skinArt();        // SkinArt.cpp: SkinBitmap, close and help button pictures
-std::vector<Art> powderArt();      // Powders.cpp: 34 powder icons (not Image41), 4 vials, list button
-std::vector<Art> ingredientArt();  // Ingredients.cpp: 47 numbered, 5 metals, Амилус (also Image41), Файналь
-std::vector<Art> helpArt();        // HelpArt.cpp: application icon, help window's chart icon and portrait
+std::vector<Art> skinArt();        // SkinBitmap, close and help button pictures
+std::vector<Art> powderArt();      // 34 powder icons (not Image41), 4 vials, list button
+std::vector<Art> ingredientArt();  // 47 numbered, 5 metals, Амилус (also Image41), Файналь
+std::vector<Art> helpArt();        // application icon, help window's chart icon and portrait
 
 // A picture written again from the bytes of another, with exactly the pixels Qt's reader gives
 // for those, for a reader that cannot take the other's form: the program's first paint reads

@@ -7,7 +7,7 @@ class QPainter;
 
 // The drawing routines of the ingredient pictures. Each draws one kind of subject into a
 // kSize x kSize box, in the units of the finished picture, on a painter already scaled up;
-// a Look fills in its colours and shape. Ingredients.cpp says which picture uses which.
+// a Look fills in its colours and shape. ingredientArt says which picture uses which.
 namespace ingredient {
 
 inline constexpr int kSize = 32;
@@ -38,7 +38,7 @@ struct Look {
 
 using Routine = void (*)(QPainter &, const Look &);
 
-// IngredientHerbs.cpp, one routine per herb picture (bigFlower draws two of them).
+// The herbs, one routine per picture (bigFlower draws two of them).
 void bells(QPainter &p, const Look &k);
 void rosette(QPainter &p, const Look &k);
 void sprig(QPainter &p, const Look &k);
@@ -54,7 +54,7 @@ void ruffled(QPainter &p, const Look &k);
 void berries(QPainter &p, const Look &k);
 void closedBud(QPainter &p, const Look &k);
 
-// IngredientStones.cpp: faceted and rounded stones; rock also draws the metal ores.
+// Faceted and rounded stones; rock also draws the metal ores.
 void gem(QPainter &p, const Look &k);
 void rock(QPainter &p, const Look &k);
 void nugget(QPainter &p, const Look &k);
@@ -63,14 +63,14 @@ void pebble(QPainter &p, const Look &k);
 void sphere(QPainter &p, const Look &k);
 void fish(QPainter &p, const Look &k);
 
-// IngredientCrystals.cpp: prisms, blocks and splinters.
+// Prisms, blocks and splinters.
 void prism(QPainter &p, const Look &k);
 void cluster(QPainter &p, const Look &k);
 void block(QPainter &p, const Look &k);
 void cubes(QPainter &p, const Look &k);
 void shards(QPainter &p, const Look &k);
 
-// IngredientSack.cpp: the finishing powders.
+// The finishing powders.
 void sack(QPainter &p, const Look &k);
 
 } // namespace ingredient

@@ -1,6 +1,6 @@
 // The 54 pictures of the ingredient list window: 15 herbs, 32 stones, 5 metal ores and the two
 // finishing powders. Each picture is one row of the table below: the routine that draws it
-// (IngredientShapes.h) plus its colours and shape parameters. Everything is drawn eight times
+// (namespace ingredient) plus its colours and shape parameters. Everything is drawn eight times
 // larger, then averaged down to 32 x 32.
 #include "Artwork.h"
 #include "IngredientShapes.h"

@@ -253,7 +253,7 @@ QByteArray encodeArt(const Art &art)
     if (art.images.empty())
         throw std::runtime_error(qPrintable(art.file + ": no image"));
     // Any other format would reach the file through Qt's conversions, whose rounding depends
-    // on the processor; Pixels.h makes these two exactly.
+    // on the processor; drawShrunk and straightAlpha make these two exactly.
     for (const QImage &image : art.images)
         if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
             throw std::runtime_error(qPrintable(art.file + ": not drawn as RGB32 or straight ARGB32"));

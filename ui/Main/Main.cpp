@@ -57,7 +57,7 @@ QList<QWidget *> TForm1::buildFrame()
     connect(m_background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
     ui::applySkinShape(this, m_background);
 
-    const ui::Built built = ui::buildControls(this, form1::frame(), Qt::black);
+    const auto built = ui::buildControls<form1::kFrame>(this, Qt::black);
     auto *helpButton = built.get<ui::Picture>("Image25");
     auto *closeButton = built.get<ui::Picture>("Image40");
     connect(helpButton, &ui::Picture::clicked, this, &TForm1::helpRequested);
@@ -67,11 +67,12 @@ QList<QWidget *> TForm1::buildFrame()
 
 void TForm1::buildShelf()
 {
-    ui::buildControls(this, form1::headers(), Qt::black);
-    const ui::Built built = ui::buildControls(this, form1::shelf(), Qt::black);
-    for (const ui::ControlSpec &row : form1::shelf()) {
-        auto *powderIcon = built.get<ui::Picture>(row.name);
-        const TPowderEntry *entry = FindByIcon(row.name);
+    ui::buildControls<form1::kHeaders>(this, Qt::black);
+    const auto built = ui::buildControls<form1::kShelf>(this, Qt::black);
+    const QList<ui::Picture *> powderIcons = built.all<ui::Picture>();
+    for (qsizetype i = 0; i < powderIcons.size(); ++i) {
+        ui::Picture *powderIcon = powderIcons[i];
+        const TPowderEntry *entry = FindByIcon(form1::kShelf[i].name);
         if (entry) {
             powderIcon->setAccessibleName(text(entry->Name));
             powderIcon->setAccessibleDescription(powderDescription(*entry));
@@ -86,7 +87,7 @@ void TForm1::buildShelf()
 
 QWidget *TForm1::buildPanel()
 {
-    const ui::Built built = ui::buildControls(this, form1::panel(), Qt::black);
+    const auto built = ui::buildControls<form1::kPanel>(this, Qt::black);
     auto *listButton = built.get<ui::Picture>("Image44");
     connect(listButton, &ui::Picture::clicked, this, &TForm1::listRequested);
     // In the order in which ShowPowder writes them.

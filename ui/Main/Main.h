@@ -1,6 +1,6 @@
 // The main window, where the user picks a powder and reads its recipe. It keeps the
 // program's own names: class TForm1, instance Form1 (app::WindowSet), folder Main; the
-// controls' names are mapped to their roles in MainLayout.cpp.
+// controls' names are mapped to their roles beside the rows of the form1 tables.
 #pragma once
 
 #include "DragPicture.h"

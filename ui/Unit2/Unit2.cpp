@@ -67,8 +67,8 @@ TForm2::TForm2()
     setAutoFillBackground(true);
     // Creation order is stacking order: skin first, the lists last, above everything.
     const QList<QWidget *> buttons = buildFixed();
-    ui::buildControls(this, form2::grid(), Qt::black);
-    ui::buildControls(this, form2::links(), Qt::black);
+    ui::buildControls<form2::kGridControls>(this, Qt::black);
+    ui::buildControls<form2::kLinks>(this, Qt::black);
     const QList<QWidget *> lists = buildLists();
     new ui::SelectionMark(this, lists + buttons);
     // As the close button does.
@@ -77,7 +77,7 @@ TForm2::TForm2()
 
 QList<QWidget *> TForm2::buildFixed()
 {
-    const ui::Built built = ui::buildControls(this, form2::fixedControls(), Qt::black);
+    const auto built = ui::buildControls<form2::kFixed>(this, Qt::black);
     ui::applySkinShape(this, built.get<ui::Picture>("Image4"));
     auto *closeButton = built.get<ui::Picture>("Image40");
     auto *helpButton = built.get<ui::Picture>("Image56");
@@ -88,7 +88,7 @@ QList<QWidget *> TForm2::buildFixed()
 
 QList<QWidget *> TForm2::buildLists()
 {
-    const ui::Built built = ui::buildControls(this, form2::lists(), Qt::black);
+    const auto built = ui::buildControls<form2::kLists>(this, Qt::black);
     m_herbList = setUpList(built.get<QPlainTextEdit>("Memo1"), 1, 15);
     QPlainTextEdit *stoneList = setUpList(built.get<QPlainTextEdit>("Memo2"), 16, 47);
     return {m_herbList, stoneList};

@@ -1,6 +1,6 @@
 // The ingredient list window, opened by the main window's list button. It keeps the
 // program's own names: class TForm2, instance Form2 (app::WindowSet), folder Unit2; the
-// controls' names are mapped to their roles in Unit2Layout.cpp.
+// controls' names are mapped to their roles beside the rows of the form2 tables.
 #pragma once
 
 #include <QWidget>

@@ -31,8 +31,9 @@ void setUpGuide(QPlainTextEdit *guide)
 QList<QColor> inks()
 {
     QList<QColor> inks;
-    for (const form3::Page &page : form3::pages()) {
-        for (const ui::ControlSpec &row : page.controls) {
+    const std::span<const ui::ControlSpec> pages[] = {form3::kAbout, form3::kCredits, form3::kGuide};
+    for (std::span<const ui::ControlSpec> page : pages) {
+        for (const ui::ControlSpec &row : page) {
             const bool onPage = row.kind == ui::Kind::Label || row.kind == ui::Kind::Link || row.kind == ui::Kind::Rule;
             if (onPage && !inks.contains(QColor(row.color)))
                 inks << QColor(row.color);
@@ -60,9 +61,9 @@ void TForm3::buildPages()
     auto *pageControl = new PageControl(this, kPageMargins, inks());
     pageControl->setObjectName(QStringLiteral("PageControl1"));
     pageControl->setGeometry(rect());
-    ui::Built built;
-    for (const form3::Page &page : form3::pages())
-        built.unite(ui::buildControls(ui::buildControl(pageControl, page.sheet, QColor()), page.controls, QColor()));
-    auto *guide = built.get<QPlainTextEdit>("Memo1");
-    setUpGuide(guide);
+    const auto sheets = ui::buildControls<form3::kSheets>(pageControl, QColor());
+    ui::buildControls<form3::kAbout>(sheets.get("TabSheet1"), QColor());
+    ui::buildControls<form3::kCredits>(sheets.get("TabSheet2"), QColor());
+    const auto guide = ui::buildControls<form3::kGuide>(sheets.get("TabSheet3"), QColor());
+    setUpGuide(guide.get<QPlainTextEdit>("Memo1"));
 }

@@ -108,16 +108,19 @@ QWidget *buildControl(QWidget *parent, const ControlSpec &row, QColor labelBackg
     return widget;
 }
 
-Built buildControls(QWidget *parent, std::span<const ControlSpec> rows, QColor labelBackground)
+namespace detail {
+QList<QWidget *> buildControls(QWidget *parent, std::span<const ControlSpec> rows, std::span<const int> captions,
+                               QColor labelBackground)
 {
-    Built built;
-    for (const ControlSpec &row : rows) {
-        QWidget *widget = buildControl(parent, row, labelBackground);
-        if (*row.caption)
-            setCaption(widget, built.get(row.caption));
-        built.insert(row.name, widget);
+    QList<QWidget *> built;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QWidget *widget = buildControl(parent, rows[i], labelBackground);
+        if (captions[i] >= 0)
+            setCaption(widget, built[captions[i]]);
+        built.append(widget);
     }
     return built;
 }
+}  // namespace detail
 
 }  // namespace ui

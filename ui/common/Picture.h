@@ -23,9 +23,9 @@ public:
     // Whether a click does anything: then a screen reader offers the picture as a button.
     bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 
-    // The picture is its window's skin (Skin.h): it covers the window, and on a see-through
-    // window it is drawn with its aqua pixels transparent, through whatever the window drew
-    // beneath.
+    // The picture is its window's skin (ui::applySkinShape): it covers the window, and on a
+    // see-through window it is drawn with its aqua pixels transparent, through whatever the
+    // window drew beneath.
     void setSkin();
 
 signals:

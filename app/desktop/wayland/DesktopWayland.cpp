@@ -1,5 +1,5 @@
-// The requests of Desktop.h that only a Wayland compositor's own surfaces need (Wayland.h);
-// on X11 they ask nothing.
+// The requests of Desktop.h that only a Wayland compositor's own surfaces need (namespace
+// wayland); on X11 they ask nothing.
 #include "Desktop.h"
 
 #include "Wayland.h"

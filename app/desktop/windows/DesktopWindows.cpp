@@ -1,5 +1,5 @@
 // The requests of Desktop.h on Windows, made of the window system through Win32 where Qt has
-// no call for them. The build takes this file instead of DesktopX11.cpp and X11.cpp there.
+// no call for them. There the build takes these instead of X11's and Wayland's.
 #include "Desktop.h"
 
 #include <QWidget>

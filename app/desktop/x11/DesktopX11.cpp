@@ -1,5 +1,5 @@
 // The requests of Desktop.h on X11, made of the X server directly where Qt has no call for
-// them (X11.h): EWMH's through libxcb-ewmh.
+// them (namespace x11): EWMH's through libxcb-ewmh.
 #include "Desktop.h"
 
 #include "X11.h"

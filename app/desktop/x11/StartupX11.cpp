@@ -1,4 +1,4 @@
-// The start-up of Startup.h on X11, and on a Wayland session without it (Wayland.h).
+// The start-up of Startup.h on X11, and on a Wayland session without it (namespace wayland).
 #include "Startup.h"
 
 #include "Fonts.h"

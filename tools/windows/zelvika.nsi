@@ -19,7 +19,7 @@ SetDateSave off
 !define PRODUCT "Зельвика"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvika"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
-; Held by every running copy of the program (app/DesktopWindows.cpp), in every session.
+; Held by every running copy of the program (app::announceRunning), in every session.
 !define RUNNING_MUTEX "Global\Zelvika.Running"
 ; What a silent run that changed nothing because of a running copy ends with.
 !define REFUSED 2
@@ -56,7 +56,8 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2004 ${PRODUCT}. Все прав
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_TEXT "Установка программы «${PRODUCT}» выполнена.$\r$\n$\r$\nНажмите кнопку «Готово», чтобы выйти из программы установки."
-!define MUI_FINISHPAGE_RUN "$INSTDIR\zelvika.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION startAsTheUser
 !define MUI_FINISHPAGE_RUN_TEXT "&Запустить программу «${PRODUCT}»"
 !insertmacro MUI_PAGE_FINISH
 !define MUI_PAGE_HEADER_SUBTEXT "Удаление программы «${PRODUCT}» с вашего компьютера."
@@ -87,6 +88,14 @@ FunctionEnd
 !macroend
 !insertmacro REFUSE_WHILE_RUNNING ""
 !insertmacro REFUSE_WHILE_RUNNING "un."
+
+; The finish page starts the program as the user whose desktop it is, not as the administrator
+; the installer runs as: a second explorer.exe hands what it is asked to open to the desktop's
+; running shell, which starts the program as a double click on it would, unelevated. The path
+; is quoted whole, as it may hold blanks and commas; Windows allows no quotation mark in it.
+Function startAsTheUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\zelvika.exe"'
+FunctionEnd
 
 ; For every user of the machine: the shortcut goes into the Start menu of all users.
 Function .onInit

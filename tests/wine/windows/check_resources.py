@@ -3,8 +3,9 @@
 them against the values written here: the icon group, the version information and the
 manifest. Prints every difference; exits 1 if there is any.
 
-    check_resources.py zelvika.exe
+    check_resources.py path/to/wrestool zelvika.exe
 """
+import os
 import re
 import struct
 import subprocess
@@ -15,6 +16,7 @@ RUSSIAN = 0x0419
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 
 failures = []
+wrestool = "wrestool"
 
 
 def expect(what, got, wanted):
@@ -24,7 +26,7 @@ def expect(what, got, wanted):
 
 def resources(exe):
     """(type, name, language) of every resource, from wrestool's list."""
-    listing = subprocess.run(["wrestool", "-l", exe], check=True, capture_output=True, text=True).stdout
+    listing = subprocess.run([wrestool, "-l", exe], check=True, capture_output=True, text=True).stdout
     found = []
     for line in listing.splitlines():
         fields = dict(re.findall(r"--(\w+)=(\S+)", line))
@@ -34,7 +36,7 @@ def resources(exe):
 
 
 def raw(exe, kind, name, language):
-    return subprocess.run(["wrestool", "-x", "--raw", f"--type={kind}", f"--name={name}",
+    return subprocess.run([wrestool, "-x", "--raw", f"--type={kind}", f"--name={name}",
                            f"--language={language}", exe], check=True, capture_output=True).stdout
 
 
@@ -134,10 +136,13 @@ def check(exe):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
-    check(sys.argv[1])
+    wrestool, exe = sys.argv[1:]
+    if not os.access(wrestool, os.X_OK):
+        sys.exit(f"no wrestool ({wrestool}): install icoutils, as tools/setup does")
+    check(exe)
     for failure in failures:
         print(failure)
-    print(f"{sys.argv[1]}: {'resources as expected' if not failures else f'{len(failures)} differences'}")
+    print(f"{exe}: {'resources as expected' if not failures else f'{len(failures)} differences'}")
     sys.exit(1 if failures else 0)
