@@ -1,6 +1,7 @@
 // Monitors side by side (three virtual ones, see three-monitors.json): a window shown while
 // the main window is active on another monitor comes onto that monitor, at its old offset
-// from the monitor's corner and inside it.
+// from the monitor's corner and inside it. And monitors of different scales: the skinned
+// windows' shape follows the scale.
 #include "Fonts.h"
 #include "WindowSet.h"
 
@@ -15,20 +16,27 @@
 namespace {
 struct Monitor {
     QString name;
-    QRect geometry;
+    QRect geometry;  // in the program's pixels, which are the monitor's own at 96 dpi
+    int dpi = 96;
 };
 
-// Puts the offscreen platform's screens where `monitors` say, the first of them primary. Each
-// arrangement's screens are new ones: the platform keeps a screen whose name it knows.
-void arrange(const QList<Monitor> &monitors)
+// What a change of arrangement makes of the screens: new ones, or the same ones changed. The
+// platform keeps a screen whose name it knows, and changes its scale in place.
+enum class Screens { New, Same };
+
+// Puts the offscreen platform's screens where `monitors` say, the first of them primary.
+void arrange(const QList<Monitor> &monitors, Screens screensAre = Screens::New)
 {
     static int arrangement = 0;
-    ++arrangement;
+    if (screensAre == Screens::New)
+        ++arrangement;
     QJsonArray screens;
     for (const Monitor &monitor : monitors) {
+        // The platform takes a screen's place in its own pixels, and its corner stays put.
         const QRect &g = monitor.geometry;
-        screens.append(QJsonObject{{"name", QStringLiteral("%1 %2").arg(monitor.name).arg(arrangement)}, {"x", g.x()}, {"y", g.y()}, {"width", g.width()},
-                                   {"height", g.height()}, {"logicalDpi", 96}});
+        const QSize own = g.size() * monitor.dpi / 96;
+        screens.append(QJsonObject{{"name", QStringLiteral("%1 %2").arg(monitor.name).arg(arrangement)}, {"x", g.x()}, {"y", g.y()}, {"width", own.width()},
+                                   {"height", own.height()}, {"logicalDpi", monitor.dpi}});
     }
     QPlatformNativeInterface *platform = QGuiApplication::platformNativeInterface();
     using SetConfiguration = void (*)(QJsonObject, QPlatformNativeInterface *);
@@ -41,6 +49,28 @@ void arrange(const QList<Monitor> &monitors)
     }
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), monitors.first().geometry);
 }
+
+// How often Qt has handed the offscreen platform a window's shape, which it keeps nowhere but
+// says so each time: the shape is handed on in the screen's own pixels, so a change of scale
+// must hand it on again.
+class ShapesHandedOn
+{
+public:
+    ShapesHandedOn() { s_previous = qInstallMessageHandler(&ShapesHandedOn::take); s_count = 0; }
+    ~ShapesHandedOn() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message == QLatin1String("This plugin does not support setting window masks"))
+            ++s_count;
+        else
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_count = 0;
+};
 }  // namespace
 
 class TestMonitors : public QObject
@@ -52,6 +82,8 @@ private slots:
     void shownOnTheActiveWindowsMonitor();
     void firstPlacementOnThePrimaryScreen_data();
     void firstPlacementOnThePrimaryScreen();
+    void shapeFollowsTheScale_data();
+    void shapeFollowsTheScale();
 };
 
 void TestMonitors::initTestCase()
@@ -123,6 +155,52 @@ void TestMonitors::firstPlacementOnThePrimaryScreen()
     QCOMPARE(windows.Form2().pos(), list);
     windows.show(&windows.Form3());
     QCOMPARE(windows.Form3().pos(), help);
+}
+
+void TestMonitors::shapeFollowsTheScale_data()
+{
+    QTest::addColumn<bool>("list");     // the list window, else the main window
+    QTest::addColumn<int>("fromDpi");   // the primary monitor's, where the program starts
+    QTest::addColumn<int>("toDpi");     // the other monitor's, or the primary's once changed
+    QTest::addColumn<bool>("inPlace");  // the primary's scale changed, the window left on it
+    for (const int dpi : {120, 144, 168, 192, 216, 240}) {
+        QTest::addRow("main window onto a monitor at %d dpi", dpi) << false << 96 << dpi << false;
+        QTest::addRow("main window's monitor set to %d dpi", dpi) << false << 96 << dpi << true;
+    }
+    QTest::newRow("main window from 144 dpi onto 96") << false << 144 << 96 << false;
+    QTest::newRow("main window's monitor set from 240 dpi to 96") << false << 240 << 96 << true;
+    QTest::newRow("list onto a monitor at 144 dpi") << true << 96 << 144 << false;
+    QTest::newRow("list's monitor set to 240 dpi") << true << 96 << 240 << true;
+}
+
+// A skinned window moved onto a monitor of another scale, or left on one whose scale changes,
+// has its shape handed to the platform again, in that scale's pixels.
+void TestMonitors::shapeFollowsTheScale()
+{
+    QFETCH(bool, list);
+    QFETCH(int, fromDpi);
+    QFETCH(int, toDpi);
+    QFETCH(bool, inPlace);
+    const QRect primary(0, 0, 1280, 1024);
+    const QRect other(primary.width() * fromDpi / 96, 0, 1280, 1024);
+    arrange({{"primary", primary, fromDpi}, {"other", other, inPlace ? fromDpi : toDpi}});
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    QWidget *shaped = &windows.Form1;
+    if (list) {
+        windows.show(&windows.Form2());
+        shaped = &windows.Form2();
+    }
+    QCOMPARE(shaped->devicePixelRatioF(), fromDpi / 96.0);
+    QCoreApplication::processEvents();  // whatever showing queued
+
+    const ShapesHandedOn shapes;
+    if (inPlace)
+        arrange({{"primary", primary, toDpi}, {"other", other, fromDpi}}, Screens::Same);
+    else
+        shaped->move(other.topLeft() + QPoint(100, 100));
+    QTRY_COMPARE(shaped->devicePixelRatioF(), toDpi / 96.0);
+    QTRY_VERIFY(shapes.count() > 0);
 }
 
 QTEST_MAIN(TestMonitors)
