@@ -1,8 +1,9 @@
 // Monitors side by side (three virtual ones, see three-monitors.json): a window shown while
 // the main window is active on another monitor comes onto that monitor, at its old offset
 // from the monitor's corner and inside it. And monitors of different scales: the skinned
-// windows' shape follows the scale.
+// windows' shape follows the scale, and a drag from one to the other follows the pointer.
 #include "Fonts.h"
+#include "../common/Places.h"
 #include "WindowSet.h"
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -71,6 +73,22 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
     static inline int s_count = 0;
 };
+
+// How far the pressed point may lag behind the pointer. Qt puts a window on the screen that
+// holds its centre, at that screen's scale: near the border no place puts the pressed point
+// under the pointer for either screen's scale, and the window waits there, for two of the
+// test's moves at most.
+constexpr int kBorderWait = 40;
+
+// The pointer as the platform reports it while the left button is held, in the screen's own
+// pixels: to the main window, which holds it from the press on.
+void pointerAt(QWindow *window, QPoint at, QEvent::Type type)
+{
+    const QPoint local = at - window->handle()->geometry().topLeft();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, local, at, held, Qt::LeftButton, type);
+}
 }  // namespace
 
 class TestMonitors : public QObject
@@ -84,6 +102,8 @@ private slots:
     void firstPlacementOnThePrimaryScreen();
     void shapeFollowsTheScale_data();
     void shapeFollowsTheScale();
+    void dragFollowsThePointerAcrossScales_data();
+    void dragFollowsThePointerAcrossScales();
 };
 
 void TestMonitors::initTestCase()
@@ -201,6 +221,58 @@ void TestMonitors::shapeFollowsTheScale()
         shaped->move(other.topLeft() + QPoint(100, 100));
     QTRY_COMPARE(shaped->devicePixelRatioF(), toDpi / 96.0);
     QTRY_VERIFY(shapes.count() > 0);
+}
+
+void TestMonitors::dragFollowsThePointerAcrossScales_data()
+{
+    QTest::addColumn<QList<Monitor>>("monitors");  // the primary first, where the program starts
+    QTest::addColumn<QList<QPoint>>("path");       // the pointer's, from the press on the picture
+    QTest::addColumn<QRect>("ends");
+    // All in the screens' own pixels. The press is on the bare picture at 300, 420 of the
+    // window, which is 450, 630 of the screen's pixels at 144 dpi.
+    const QList<Monitor> rightAt144 = {{"left", QRect(0, 0, 1280, 1024)}, {"right", QRect(1280, 0, 1280, 1024), 144}};
+    QTest::newRow("from 96 dpi onto 144") << rightAt144 << QList<QPoint>{{720, 675}, {2480, 1125}}
+                                          << QRect(2030, 495, 660, 771);
+    QTest::newRow("onto 144 dpi and back") << rightAt144 << QList<QPoint>{{720, 675}, {2480, 1125}, {900, 700}}
+                                           << QRect(600, 280, 440, 514);
+    const QList<Monitor> leftAt144 = {{"left", QRect(0, 0, 1280, 1024), 144}, {"right", QRect(1920, 0, 1280, 1024)}};
+    QTest::newRow("from 144 dpi onto 96") << leftAt144 << QList<QPoint>{{1080, 1013}, {2400, 700}}
+                                          << QRect(2100, 280, 440, 514);
+}
+
+// The pressed point of the picture follows the pointer from one monitor onto another of
+// another scale: the window grows or shrinks with the scale alone, and ends where the pointer
+// has put it.
+void TestMonitors::dragFollowsThePointerAcrossScales()
+{
+    QFETCH(QList<Monitor>, monitors);
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QRect, ends);
+    arrange(monitors);
+    app::WindowSet windows;
+    windows.show(&windows.Form1);
+    QWindow *window = windows.Form1.windowHandle();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const qreal startRatio = window->devicePixelRatio();
+    QCOMPARE(path.first(), window->handle()->geometry().topLeft() + QPoint(300, 420) * startRatio);
+    pointerAt(window, path.first(), QEvent::MouseButtonPress);
+    for (qsizetype leg = 1; leg < path.size(); ++leg) {
+        const QPoint from = path[leg - 1], to = path[leg];
+        const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 20;
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint at = from + (to - from) * step / steps;
+            pointerAt(window, at, QEvent::MouseMove);
+            const qreal ratio = window->devicePixelRatio();
+            QCOMPARE(windows.Form1.size(), kMainSize);
+            QCOMPARE(window->handle()->geometry().size(), kMainSize * ratio);
+            const QPoint off = window->handle()->geometry().topLeft() + QPoint(300, 420) * ratio - at;
+            QVERIFY2(std::max(std::abs(off.x()), std::abs(off.y())) <= kBorderWait,
+                     qPrintable(QStringLiteral("with the pointer at %1,%2 the pressed point is %3,%4 off")
+                                    .arg(at.x()).arg(at.y()).arg(off.x()).arg(off.y())));
+        }
+    }
+    pointerAt(window, path.last(), QEvent::MouseButtonRelease);
+    QCOMPARE(window->handle()->geometry(), ends);
 }
 
 QTEST_MAIN(TestMonitors)
