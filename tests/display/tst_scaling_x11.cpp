@@ -12,9 +12,6 @@
 #include <cmath>
 
 namespace {
-// Bare skin, right of the shelf, where a press drags the main window.
-constexpr QPoint kPicture(300, 420);
-
 // Sum of the channel differences.
 int distance(QRgb a, QRgb b)
 {
@@ -224,7 +221,7 @@ void TestScalingX11::ontoAnotherScale()
     QVERIFY(program.main());
     const QRect start = geometry(program.main());
     QCOMPARE(start, QRect(QPoint(420, 255), kMainSize));
-    const QPoint pressed = start.topLeft() + kPicture;
+    const QPoint pressed = start.topLeft() + kMainBackground;
     const QRgb desktop = screenPixel({5, 5});
     // Just over the border, then well inside B, where the window lies whole on it.
     // (Distances from B's corner that every factor divides, so that Qt's coordinates there are
@@ -234,7 +231,7 @@ void TestScalingX11::ontoAnotherScale()
     // Where the pressed point is, against the pointer's place, in the screen's pixels.
     const auto lag = [&program](QPoint pointer) {
         const QRect now = geometry(program.main());
-        return now.topLeft() + kPicture * (now.width() / double(kMainSize.width())) - pointer;
+        return now.topLeft() + kMainBackground * (now.width() / double(kMainSize.width())) - pointer;
     };
     QPoint off;
     const bool follows = QTest::qWaitFor([&] {
@@ -256,10 +253,10 @@ void TestScalingX11::ontoAnotherScale()
         return shaped ? QString() : fault;
     };
     QVERIFY(moveAlong({crossed, onB}) && mouseUp());
-    QString fault = faultAt(QRect(onB - kPicture * f, kMainSize * f), f);
+    QString fault = faultAt(QRect(onB - kMainBackground * f, kMainSize * f), f);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("on B: ") + fault));
     QVERIFY(mouseDown() && moveAlong({onB, backOnA}) && mouseUp());
-    fault = faultAt(QRect(backOnA - kPicture, kMainSize), 1);
+    fault = faultAt(QRect(backOnA - kMainBackground, kMainSize), 1);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("back on A: ") + fault));
 }
 

@@ -254,7 +254,7 @@ void TestMonitors::dragFollowsThePointerAcrossScales()
     QWindow *window = windows.Form1.windowHandle();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const qreal startRatio = window->devicePixelRatio();
-    QCOMPARE(path.first(), window->handle()->geometry().topLeft() + QPoint(300, 420) * startRatio);
+    QCOMPARE(path.first(), window->handle()->geometry().topLeft() + kMainBackground * startRatio);
     pointerAt(window, path.first(), QEvent::MouseButtonPress);
     for (qsizetype leg = 1; leg < path.size(); ++leg) {
         const QPoint from = path[leg - 1], to = path[leg];
@@ -265,7 +265,7 @@ void TestMonitors::dragFollowsThePointerAcrossScales()
             const qreal ratio = window->devicePixelRatio();
             QCOMPARE(windows.Form1.size(), kMainSize);
             QCOMPARE(window->handle()->geometry().size(), kMainSize * ratio);
-            const QPoint off = window->handle()->geometry().topLeft() + QPoint(300, 420) * ratio - at;
+            const QPoint off = window->handle()->geometry().topLeft() + kMainBackground * ratio - at;
             QVERIFY2(std::max(std::abs(off.x()), std::abs(off.y())) <= kBorderWait,
                      qPrintable(QStringLiteral("with the pointer at %1,%2 the pressed point is %3,%4 off")
                                     .arg(at.x()).arg(at.y()).arg(off.x()).arg(off.y())));
