@@ -1,7 +1,8 @@
 // The main window on a scaled display (QT_SCALE_FACTOR): it grows as a whole, its cut-out
 // shape stays in register with the picture, pictures are smoothed and texts drawn anew. And
 // beside a monitor of another scale (QT_SCREEN_SCALE_FACTORS): dragged from one onto the
-// other, it keeps its cut-out in register and ends where the pointer puts it.
+// other, it keeps its cut-out in register and ends where the pointer puts it, and the list
+// shown from it there has its cut-out in register too.
 #include "OwnXServer.h"
 #include "Places.h"
 #include "XDesktop.h"
@@ -76,6 +77,20 @@ QString cutOutFault(const QImage &skin, const QImage &window, double factor, QRg
     return cut > 100 ? QString() : QStringLiteral("only %1 cut-out pixels on the screen").arg(cut);
 }
 
+// What is wrong with `window` once it should lie at `place` with the skin's cut-out at `scale`,
+// awaited: its place, then its picture until it holds its shape. Empty where nothing is.
+QString shapeFault(const QImage &skin, qulonglong window, const QRect &place, double scale, QRgb desktop)
+{
+    QRect now;
+    if (!QTest::qWaitFor([&] { return (now = geometry(window)) == place; }, 10000))
+        return QStringLiteral("it lies at %1,%2 %3x%4").arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height());
+    QString fault;
+    const bool shaped = QTest::qWaitFor([&] {
+        return (fault = cutOutFault(skin, screenshot().copy(place), scale, desktop)).isEmpty();
+    }, 10000);
+    return shaped ? QString() : fault;
+}
+
 // Two monitors side by side on an X server of the test's own, as RandR names them: "A", the
 // primary, 1280 x 1024 at the left, and "B", 2560 x 1536 beside it, at Qt's scale `factor`
 // for the programs started while this lives.
@@ -138,6 +153,8 @@ private slots:
     void cutOutStaysInRegister();
     void ontoAnotherScale_data();
     void ontoAnotherScale();
+    void listOntoAnotherScale_data() { ontoAnotherScale_data(); }
+    void listOntoAnotherScale();
     void noAquaFringe_data() { windowScalesAsAWhole_data(); }
     void noAquaFringe();
     void picturesAndTextsAreDrawnAtTheNewSize_data();
@@ -240,24 +257,45 @@ void TestScalingX11::ontoAnotherScale()
     }, 10000);
     QVERIFY2(follows, qPrintable(QStringLiteral("just over the border the pressed point is %1,%2 off").arg(off.x()).arg(off.y())));
 
-    // What is wrong with the window once it should lie at `place` at `scale`, awaited: its place,
-    // then its picture until it holds its shape.
-    const auto faultAt = [&](const QRect &place, double scale) {
-        QRect now;
-        if (!QTest::qWaitFor([&] { return (now = geometry(program.main())) == place; }, 10000))
-            return QStringLiteral("it lies at %1,%2 %3x%4").arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height());
-        QString fault;
-        const bool shaped = QTest::qWaitFor([&] {
-            return (fault = cutOutFault(m_skin, screenshot().copy(place), scale, desktop)).isEmpty();
-        }, 10000);
-        return shaped ? QString() : fault;
-    };
     QVERIFY(moveAlong({crossed, onB}) && mouseUp());
-    QString fault = faultAt(QRect(onB - kMainBackground * f, kMainSize * f), f);
+    QString fault = shapeFault(m_skin, program.main(), QRect(onB - kMainBackground * f, kMainSize * f), f, desktop);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("on B: ") + fault));
     QVERIFY(mouseDown() && moveAlong({onB, backOnA}) && mouseUp());
-    fault = faultAt(QRect(backOnA - kMainBackground, kMainSize), 1);
+    fault = shapeFault(m_skin, program.main(), QRect(backOnA - kMainBackground, kMainSize), 1, desktop);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("back on A: ") + fault));
+}
+
+// The list, shown on monitor A and closed, then shown again from the main window dragged onto
+// B, comes onto B with its cut-out in register there.
+void TestScalingX11::listOntoAnotherScale()
+{
+    QFETCH(QByteArray, factor);
+    const double f = factor.toDouble();
+    const TwoMonitors monitors(factor);
+    Program program;
+    QVERIFY(program.main());
+    QVERIFY(clickAt(program.main(), kListButton));
+    const qulonglong list = program.window(kListTitle);
+    QVERIFY(list);
+    QVERIFY(clickAt(list, kCloseButton));
+    QTRY_VERIFY(!program.window(kListTitle, 0));
+    const QRgb desktop = screenPixel({5, 5});
+    const QPoint pressed = geometry(program.main()).topLeft() + kMainBackground, onB(2540, 1260);
+    QVERIFY(mouseTo(pressed) && mouseDown() && moveAlong({pressed, onB}) && mouseUp());
+    const QRect main(onB - kMainBackground * f, kMainSize * f);
+    QTRY_COMPARE_WITH_TIMEOUT(geometry(program.main()), main, 10000);
+
+    QVERIFY(clickAt(program.main(), kListButton * f));
+    QVERIFY(program.window(kListTitle));
+    const QRect shown = geometry(list);
+    QCOMPARE(shown.size(), kMainSize * f);
+    // The main window back onto A, by its bottom banner's left end, which the list leaves
+    // uncovered: the list alone over the desktop.
+    const QPoint banner = main.topLeft() + QPoint(20, 502) * f, backOnA(700, 600);
+    QVERIFY(mouseTo(banner) && mouseDown() && moveAlong({banner, backOnA}) && mouseUp());
+    QTRY_COMPARE_WITH_TIMEOUT(geometry(program.main()), QRect(backOnA - QPoint(20, 502), kMainSize), 10000);
+    const QString fault = shapeFault(m_skin, list, shown, f, desktop);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestScalingX11::noAquaFringe()
