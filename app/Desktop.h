@@ -67,6 +67,14 @@ void letCompositorMove(QWidget *window);
 // itself, and the drag goes on from there.
 bool refusesDragPlaces();
 
+// Keeps Qt's idea of where the frameless `window` lies, and how large, true after the window
+// system has moved and resized it for a change of scale. Windows does so itself when the scale
+// of the window's monitor changes (in Settings, docking a laptop, a remote session), and Qt
+// 6.4 does not read a frameless window's new place and size back: until it next moved, the
+// window would be reckoned with at its old ones, and a drag would start from there. X11 moves
+// and resizes no window of its own accord. Call once, before the window is first shown.
+void followScaleChanges(QWidget *window);
+
 // Where the compositor alone places and stacks windows (Wayland), makes `window` a child of
 // the program's main window: kept above it, with no taskbar entry of its own. Elsewhere the
 // program does that itself (keepOffTaskbar, keepOver, setKeptAbove) and asks nothing here.

@@ -41,6 +41,7 @@ WindowSet::WindowSet()
     Form1.setUnaskedDragPlace(refusesDragPlaces() ? UnaskedPlace::HandOver : UnaskedPlace::KeepFollowing);
     offerMinimise(&Form1);
     showCutOutThrough(&Form1);
+    followScaleChanges(&Form1);
     Form1.installEventFilter(this);
     m_firstInput.arm([this] { complete(); });
 }
@@ -76,6 +77,7 @@ void WindowSet::complete()
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
     showCutOutThrough(&m_later->Form2);
+    followScaleChanges(&m_later->Form2);
     attachToMainWindow(&m_later->Form2, &Form1);
     attachToMainWindow(&m_later->Form3, &Form1);
     askFrameExtents(&m_later->Form3);

@@ -17,6 +17,7 @@ inline const QString kHelpTitle = QStringLiteral("Помощь");
 inline constexpr QSize kHelpSize(337, 233);  // its client area
 inline constexpr QPoint kHelpButton(21, 13), kCloseButton(420, 13), kListButton(300, 268);
 inline constexpr QPoint kImage16(80, 168);             // a powder icon on the shelf
+inline constexpr QPoint kMainBackground(300, 420);      // bare skin right of the shelf: a press drags
 inline constexpr QRect kPanel(192, 56, 225, 200);       // the recipe panel's texts
 inline constexpr QPoint kListBackground(420, 480);      // bare skin right of the stone list
 inline constexpr QRect kStoneList(288, 328, 121, 153);  // Memo2

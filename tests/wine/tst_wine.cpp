@@ -304,6 +304,8 @@ class TestWine : public QObject
     Q_OBJECT
 private slots:
     void startsCentredAndShaped();
+    void dragMovesByThePointersDistance_data();
+    void dragMovesByThePointersDistance();
     void looksAsTheLinuxBuild_data();
     void looksAsTheLinuxBuild();
     void buttonsShowTheirWindowsWithOneTaskbarEntry();
@@ -351,6 +353,32 @@ void TestWine::startsCentredAndShaped()
         }
     }
     QVERIFY(cut > 1000);
+}
+
+void TestWine::dragMovesByThePointersDistance_data()
+{
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("left and down") << QPoint(-150, 90);
+    QTest::newRow("partly off the screen's top") << QPoint(200, -400);
+}
+
+// Pressing on the picture and moving the pointer moves the main window with it, the pressed
+// point under the pointer, to where the pointer is let go.
+void TestWine::dragMovesByThePointersDistance()
+{
+    QFETCH(QPoint, by);
+    Program program(kWine, Program::Await::Settled, kWindowsExe);
+    QVERIFY(program.main());
+    const QPoint start = geometry(program.main()).topLeft();
+    const QPoint from = start + kMainBackground;
+    QVERIFY(mouseTo(from) && mouseDown());
+    constexpr int kSteps = 20;
+    for (int step = 1; step <= kSteps; ++step) {
+        QVERIFY(mouseTo(from + by * step / kSteps));
+        QTest::qWait(15);
+    }
+    QVERIFY(mouseUp());
+    QTRY_COMPARE(geometry(program.main()), QRect(start + by, kMainSize));
 }
 
 void TestWine::looksAsTheLinuxBuild_data()

@@ -1,6 +1,25 @@
 #include "DragPicture.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+// Qt's coordinates on a screen run from the screen's corner, which lies where it lies in the
+// screens' own pixels, in steps of the screen's scale (QScreen::devicePixelRatio): in pixels,
+// all screens share one plane, and a distance is the same on each.
+QPointF inPixels(QPointF point, const QScreen *screen)
+{
+    const QPointF corner = screen->geometry().topLeft();
+    return corner + (point - corner) * screen->devicePixelRatio();
+}
+
+QPointF fromPixels(QPointF pixel, const QScreen *screen)
+{
+    const QPointF corner = screen->geometry().topLeft();
+    return corner + (pixel - corner) / screen->devicePixelRatio();
+}
+}  // namespace
 
 DragPicture::DragPicture(QWidget *parent, const QString &file) : ui::Picture(parent, file)
 {
@@ -30,9 +49,32 @@ void DragPicture::mouseMoveEvent(QMouseEvent *event)
         return;
     // From the pointer's place on the screen, not by adding to the current position: the
     // window manager may apply a move after later pointer events are already queued.
-    const QPoint pointer = event->globalPosition().toPoint();
-    moveWindow({pointer.x() - m_drag.anchorX, window()->y()});
-    moveWindow({window()->x(), pointer.y() - m_drag.anchorY});
+    const QPoint place = placeUnder(event->globalPosition());
+    moveWindow({place.x(), window()->y()});
+    moveWindow({window()->x(), place.y()});
+}
+
+// Where the window's corner goes for the pressed point to lie under `pointer`. Qt puts a
+// window on the screen that holds its centre, in that screen's coordinates: where the pointer
+// lies on a screen of another scale, the pressed point's distance from the corner is another
+// one there, and the place is found in the screens' pixels.
+QPoint DragPicture::placeUnder(QPointF pointer) const
+{
+    const QPoint anchor(m_drag.anchorX, m_drag.anchorY);
+    const QPoint plain = pointer.toPoint() - anchor;
+    const QScreen *pointerScreen = QGuiApplication::screenAt(pointer.toPoint());
+    const QScreen *windowScreen = QGuiApplication::screenAt(QRect(plain, window()->size()).center());
+    if (!pointerScreen || !windowScreen || windowScreen->devicePixelRatio() == pointerScreen->devicePixelRatio())
+        return plain;
+    const QPointF pixel = inPixels(pointer, pointerScreen);
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QPoint place = fromPixels(pixel - QPointF(anchor) * screen->devicePixelRatio(), screen).toPoint();
+        if (QGuiApplication::screenAt(QRect(place, window()->size()).center()) == screen)
+            return place;
+    }
+    // Near the border no place puts the window on the screen whose scale it was found in: it
+    // waits until the pointer is past that stretch.
+    return window()->pos();
 }
 
 void DragPicture::mouseReleaseEvent(QMouseEvent *)

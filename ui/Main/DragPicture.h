@@ -48,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QPoint placeUnder(QPointF pointer) const;
     void moveWindow(QPoint to);
     void windowPlaced(QPoint at);
 

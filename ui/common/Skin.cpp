@@ -2,10 +2,14 @@
 #include "Art.h"
 #include "Picture.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace ui {
@@ -30,6 +34,46 @@ QRegion keptRegion(const QImage &skin)
     region.setRects(runs.constData(), int(runs.size()));
     return region;
 }
+
+// Qt hands a window's shape to the window system, in the screen's own pixels, only when the
+// shape is set: moved onto a screen of another scale, or left on one whose scale changed, the
+// window would keep the shape of the old scale, cut too small or too large (Qt 6.4's X11 and
+// Windows platforms add no step of their own). The widget ignores the same shape set again,
+// so it is set again on the window's QWindow, once Qt has taken in the new scale.
+class ShapeKeeper : public QObject
+{
+public:
+    explicit ShapeKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        for (QScreen *screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &ShapeKeeper::watch);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal)
+            applyAgainLater();
+        return false;
+    }
+
+private:
+    void watch(QScreen *screen)
+    {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ShapeKeeper::applyAgainLater);
+    }
+    void applyAgainLater()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            if (QWindow *handle = m_window->windowHandle())
+                handle->setMask(handle->mask());
+        }, Qt::QueuedConnection);
+    }
+
+    QWidget *m_window;
+};
 }  // namespace
 
 void applySkinShape(QWidget *window, Picture *skin)
@@ -38,6 +82,7 @@ void applySkinShape(QWidget *window, Picture *skin)
     // Made once: both skinned windows share it, and the skin never changes.
     static const QRegion shape = keptRegion(art(QStringLiteral("skin/skin.bmp")).toImage().convertToFormat(QImage::Format_RGB32));
     window->setMask(shape);
+    new ShapeKeeper(window);
 }
 
 }  // namespace ui

@@ -11,7 +11,7 @@ class Picture;
 // beneath. Where the window system has no shaped windows the window simply stays a full
 // rectangle; where the shape only limits presses (Wayland), a see-through window has the
 // skin draw them transparent instead. The shape is made once and shared by both skinned
-// windows.
+// windows, and stays exact through every change of the window's screen or scale.
 void applySkinShape(QWidget *window, Picture *skin);
 
 }  // namespace ui

@@ -2,8 +2,12 @@
 // no call for them. There the build takes these instead of X11's and Wayland's.
 #include "Desktop.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 
 #include <windows.h>
 
@@ -24,6 +28,56 @@ HWND frontOrdinaryWindow(HWND except)
     }
     return nullptr;
 }
+
+// Qt 6.4 applies the place and size that Windows gives a frameless window for a new scale
+// (WM_DPICHANGED) without reading them back, as later Qt does on its own. A move report
+// makes it read them, once the window's size in Windows' pixels is the one Qt reckons with at
+// its scale: read in the other scale, the window would be taken for that much larger or
+// smaller. Which comes first, the message or Qt's news of the screen's new scale, Windows
+// does not say: the report waits for both.
+class ScaleFollower : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    explicit ScaleFollower(QWidget *window) : QObject(window), m_window(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        for (QScreen *screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &ScaleFollower::watch);
+    }
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_DPICHANGED && msg->hwnd == reinterpret_cast<HWND>(m_window->internalWinId()))
+            reportPlaceLater();
+        return false;
+    }
+
+private:
+    void watch(QScreen *screen)
+    {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScaleFollower::reportPlaceLater);
+    }
+    // After Qt's own handling of what has just come.
+    void reportPlaceLater() { QMetaObject::invokeMethod(this, &ScaleFollower::reportPlace, Qt::QueuedConnection); }
+    void reportPlace()
+    {
+        const auto hwnd = reinterpret_cast<HWND>(m_window->internalWinId());
+        RECT client = {0, 0, 0, 0};
+        if (!hwnd || !GetClientRect(hwnd, &client))
+            return;
+        // Within a pixel: Windows and Qt round the scaled size each their own way.
+        const QSize reckoned = m_window->size() * m_window->devicePixelRatioF();
+        if (std::abs(client.right - reckoned.width()) > 1 || std::abs(client.bottom - reckoned.height()) > 1)
+            return;
+        POINT corner = {0, 0};
+        ClientToScreen(hwnd, &corner);
+        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(corner.x, corner.y));
+    }
+
+    QWidget *m_window;
+};
 }  // namespace
 
 // Windows gives a top-level window a taskbar button unless another window owns it, which
@@ -109,6 +163,11 @@ bool refusesDragPlaces()
 void offerMinimise(QWidget *window)
 {
     window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+}
+
+void followScaleChanges(QWidget *window)
+{
+    new ScaleFollower(window);
 }
 
 // Windows stacks an owned window above its owner itself (keepOver).

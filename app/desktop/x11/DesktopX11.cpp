@@ -170,4 +170,7 @@ bool refusesDragPlaces()
 // Qt's hints for a frameless window leave minimising to the window manager.
 void offerMinimise(QWidget *) {}
 
+// Qt itself sizes a window anew for the scale of the monitor it goes onto.
+void followScaleChanges(QWidget *) {}
+
 }  // namespace app
