@@ -48,7 +48,12 @@ bool fontsSetUpTheirOwnWay()
         if (QFileInfo::exists(path))
             return true;
     }
-    return false;
+    // How faces are drawn is chosen by the rules linked in as 10-* and 11-* (Debian's
+    // dpkg-reconfigure fontconfig-config): kOwnFacesRules repeats only the stock choice.
+    const QStringList drawing = QDir(QStringLiteral("/etc/fonts/conf.d"))
+                                    .entryList({QStringLiteral("1?-*.conf")}, QDir::Files, QDir::Name);
+    return drawing != QStringList{QStringLiteral("10-hinting-slight.conf"), QStringLiteral("10-scale-bitmap-fonts.conf"),
+                                  QStringLiteral("10-yes-antialias.conf"), QStringLiteral("11-lcdfilter-default.conf")};
 }
 }  // namespace
 
