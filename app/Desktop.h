@@ -88,10 +88,9 @@ void showCutOutThrough(QWidget *window);
 
 // Waits at most `timeoutMs` until the window manager has let go of a hidden window (ICCCM's
 // withdrawal): X11 window managers hand it back to the root at their frame's corner, and a
-// busy one does so well after the program hid it. Says whether it was still held: then what
-// the window manager did meanwhile has reached the program's connection, for Qt to take in.
-// Windows holds no hidden window.
-bool awaitLetGo(QWidget *window, int timeoutMs);
+// busy one does so well after the program hid it. Once it returns, Qt knows where the window
+// manager left the window. Windows holds no hidden window.
+void awaitLetGo(QWidget *window, int timeoutMs);
 
 // Waits at most `timeoutMs` until the window manager has made `window` the active window, as
 // the program asked it to: one that finds the active window hidden before then passes the

@@ -213,8 +213,7 @@ void WindowSet::showAgain(QWidget *window)
     // each showing would then put it higher by its title bar. A busy one does it late: Qt is
     // to hear of it before the place is compared.
     if (const auto at = m_hiddenAt.constFind(window); at != m_hiddenAt.cend()) {
-        if (awaitLetGo(window, kLetGoMs))
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        awaitLetGo(window, kLetGoMs);
         if (*at != window->geometry().topLeft())
             window->setGeometry(QRect(*at, window->size()));
     }

@@ -146,10 +146,7 @@ void askForCloseBoxOnly(QWidget *window)
 void handMoveToWindowManager(QWidget *, QPoint, QPoint) {}
 
 // Windows keeps a hidden window where it was.
-bool awaitLetGo(QWidget *, int)
-{
-    return false;
-}
+void awaitLetGo(QWidget *, int) {}
 
 // Nothing to wait for.
 void awaitActivation(QWidget *, int) {}

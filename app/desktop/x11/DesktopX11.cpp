@@ -4,6 +4,7 @@
 
 #include "X11.h"
 
+#include <QDeadlineTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -134,21 +135,21 @@ void handMoveToWindowManager(QWidget *window, QPoint placed, QPoint pointer)
     xcb_flush(connection);
 }
 
-bool awaitLetGo(QWidget *window, int timeoutMs)
+void awaitLetGo(QWidget *window, int timeoutMs)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection)
-        return false;
+        return;
     xcb_flush(connection);
     const auto id = static_cast<xcb_window_t>(window->winId());
     constexpr uint32_t withdrawn = 0;
     const auto letGo = [](const std::vector<uint32_t> &state) { return state.empty() || state[0] == withdrawn; };
-    if (letGo(x11::property(connection, id, x11::atom(connection, "WM_STATE"))))
-        return false;
-    x11::awaitPropertyUntil(id, "WM_STATE", timeoutMs, letGo);
-    // A round trip: whatever the server said before it is on the program's connection.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    return true;
+    const QDeadlineTimer deadline(timeoutMs);
+    x11::awaitPropertyUntil(id, "WM_STATE", int(deadline.remainingTime()), letGo);
+    // The frame may go after the withdrawal, the window handed back at the frame's corner:
+    // that place, once Qt has heard of it, is what the window set puts right.
+    x11::awaitTopLevel(id, int(deadline.remainingTime()));
+    x11::awaitQtHeard(id, int(deadline.remainingTime()));
 }
 
 void awaitActivation(QWidget *window, int timeoutMs)

@@ -1,7 +1,10 @@
 #include "X11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -110,6 +113,81 @@ std::vector<uint32_t> awaitPropertyUntil(xcb_window_t window, const char *name, 
             break;
     }
     return values;
+}
+
+bool awaitTopLevel(xcb_window_t window, int timeoutMs)
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> own(xcb_connect(nullptr, nullptr),
+                                                                           xcb_disconnect);
+    if (xcb_connection_has_error(own.get()))
+        return false;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
+    const QDeadlineTimer deadline(timeoutMs);
+    pollfd fd = {xcb_get_file_descriptor(own.get()), POLLIN, 0};
+    do {
+        // Asked after the mask is in place, and again after each event: no reparenting missed.
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(own.get(), xcb_query_tree(own.get(), window), nullptr);
+        const bool topLevel = tree && tree->parent == tree->root;
+        std::free(tree);
+        if (topLevel)
+            return true;
+        if (!tree)
+            return false;  // the window is gone
+        while (xcb_generic_event_t *event = xcb_poll_for_event(own.get()))
+            std::free(event);
+    } while (!deadline.hasExpired() && poll(&fd, 1, int(deadline.remainingTime())) > 0);
+    return false;
+}
+
+namespace {
+// Catches the marker that awaitQtHeard sends the program through the server, behind whatever
+// the server sent before it.
+class Marker : public QAbstractNativeEventFilter
+{
+public:
+    Marker(xcb_atom_t type, QEventLoop &loop) : m_type(type), m_loop(loop) {}
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE
+            || reinterpret_cast<const xcb_client_message_event_t *>(event)->type != m_type)
+            return false;
+        m_seen = true;
+        m_loop.quit();
+        return true;  // the program's own: Qt has no handler for it
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    xcb_atom_t m_type;
+    QEventLoop &m_loop;
+    bool m_seen = false;
+};
+}  // namespace
+
+bool awaitQtHeard(xcb_window_t window, int timeoutMs)
+{
+    xcb_connection_t *qt = connection();
+    if (!qt || timeoutMs <= 0)
+        return false;
+    xcb_client_message_event_t marker = {};
+    marker.response_type = XCB_CLIENT_MESSAGE;
+    marker.format = 32;
+    marker.window = window;
+    marker.type = atom(qt, "_ZELVIKA_HEARD");
+    // An empty mask sends it to the window's maker, the program.
+    xcb_send_event(qt, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&marker));
+    xcb_flush(qt);
+    QEventLoop loop;
+    Marker filter(marker.type, loop);
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeNativeEventFilter(&filter);
+    return filter.seen();
 }
 
 }  // namespace x11

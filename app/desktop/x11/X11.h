@@ -38,6 +38,15 @@ std::vector<uint32_t> awaitProperty(xcb_window_t window, const char *name, int t
 std::vector<uint32_t> awaitPropertyUntil(xcb_window_t window, const char *name, int timeoutMs,
                                          const std::function<bool(const std::vector<uint32_t> &)> &wanted);
 
+// Waits at most `timeoutMs` until `window` is a child of the root window, as a window
+// manager's frame leaves it; whether it is.
+bool awaitTopLevel(xcb_window_t window, int timeoutMs);
+
+// Waits at most `timeoutMs` until Qt has taken in every event that the server sent the
+// program before this call; whether it has. Qt reads them in a thread of its own, so a round
+// trip on its connection does not yet mean that its windows know.
+bool awaitQtHeard(xcb_window_t window, int timeoutMs);
+
 // Whether the window manager says it knows the EWMH `hint`.
 bool wmSupports(xcb_ewmh_connection_t *ewmh, xcb_atom_t hint);
 
