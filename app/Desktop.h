@@ -75,6 +75,13 @@ UnaskedPlace unaskedDragPlace();
 // Call before the window is first shown.
 void attachToMainWindow(QWidget *window, QWidget *main);
 
+// Where the compositor alone places windows (Wayland), makes `window`, which has the main
+// window's size and lies over it whole, a part of the main window instead of a window of its
+// own: whatever the compositor does with windows, it can neither put it elsewhere nor give it
+// a taskbar entry. Says whether it did; elsewhere it stays a window of its own, which the
+// program keeps over the main window (keepOver). Call before the window is first shown.
+bool embedInMainWindow(QWidget *window, QWidget *main);
+
 // Where a window's shape only limits where it takes presses (Wayland), makes the skinned
 // `window` see-through, so that the skin's cut-out pixels, drawn transparent there, show what
 // lies beneath. Elsewhere the shape cuts them out. Call before the window is first shown.

@@ -18,6 +18,20 @@ void attachToMainWindow(QWidget *window, QWidget *main)
     window->windowHandle()->setTransientParent(main->windowHandle());
 }
 
+bool embedInMainWindow(QWidget *window, QWidget *main)
+{
+    if (!wayland::native())
+        return false;
+    // A window of its own goes where the compositor puts it (mutter beside the main window,
+    // KWin a pixel off) and gets a taskbar entry: a part of the main window's surface goes
+    // wherever that goes, above what the main window shows.
+    window->setParent(main, Qt::Widget);
+    window->move(0, 0);
+    // Its title, which names it for the window system no longer, names it for screen readers.
+    window->setAccessibleName(window->windowTitle());
+    return true;
+}
+
 void letCompositorMove(QWidget *window)
 {
     if (wayland::native() && window->windowHandle())

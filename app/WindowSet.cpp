@@ -71,8 +71,10 @@ void WindowSet::complete()
     // Before any native window exists: the help window's first one must get its hints too.
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
-    showCutOutThrough(&m_later->Form2);
-    attachToMainWindow(&m_later->Form2, &Form1);
+    if (!embedInMainWindow(&m_later->Form2, &Form1)) {
+        showCutOutThrough(&m_later->Form2);
+        attachToMainWindow(&m_later->Form2, &Form1);
+    }
     attachToMainWindow(&m_later->Form3, &Form1);
     askFrameExtents(&m_later->Form3);
     m_frameAnswered = QDeadlineTimer(kFrameAnswerMs);
@@ -177,7 +179,8 @@ void WindowSet::show(QWidget *window)
 {
     if (!window->isVisible()) {
         bool placedByFrame = true;
-        if (!m_placed.contains(window)) {
+        // A part of the main window (embedInMainWindow) has its place there for good.
+        if (window->isWindow() && !m_placed.contains(window)) {
             placedByFrame = placeFirstTime(window);
             m_placed.insert(window);
         }
@@ -256,7 +259,7 @@ void WindowSet::centre(QWidget *window, const QMargins &frame)
 void WindowSet::applyMonitorRule(QWidget *window)
 {
     const QWidget *active = QApplication::activeWindow();
-    if (!active || active == window)
+    if (!active || active == window || !window->isWindow())
         return;
     const QScreen *target = active->screen();
     const QScreen *current = QGuiApplication::screenAt(window->frameGeometry().center());
