@@ -1,17 +1,13 @@
 // The program on a Wayland compositor's own surfaces, with no X server anywhere: weston's
 // headless desktop (OwnWeston.h). It starts and stays up, draws no aqua pixel, its skin's
 // cut-out shows the desktop, its list lies over the main window as a part of it, help is the
-// main window's child, and its close button ends it with status 0. The compositor has no input devices: the buttons
-// are pressed as a screen reader presses them, through AT-SPI, and no drag can be tried.
+// main window's child, and its close button ends it with status 0. The compositor has no input
+// devices: the buttons are pressed as a screen reader presses them, through AT-SPI
+// (ScreenReader.h), and no drag can be tried.
 #include "OwnWeston.h"
 #include "Places.h"
+#include "ScreenReader.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
@@ -20,146 +16,7 @@
 
 namespace {
 constexpr int kShowMs = 60000;  // a window shown, or the program ended, on a busy machine
-const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
-constexpr uint kPushButton = 43;  // ATSPI_ROLE_PUSH_BUTTON
 constexpr QPoint kFirstHerb(32, 64);  // the list's picture of herb 1, client-relative
-
-// The program as a screen reader reaches it: turned on as Orca turns it on, over the
-// accessibility bus that the session bus starts for it.
-class ScreenReader
-{
-public:
-    explicit ScreenReader(const QString &sessionBus)
-        : m_session(QDBusConnection::connectToBus(sessionBus, QStringLiteral("zelvika-session")))
-    {
-        QDBusMessage enable = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties"),
-            QStringLiteral("Set"));
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        m_session.call(enable);
-        const QDBusMessage address = m_session.call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress")));
-        if (!address.arguments().isEmpty())
-            m_bus = QDBusConnection::connectToBus(address.arguments().first().toString(), QStringLiteral("zelvika-a11y"));
-    }
-    ~ScreenReader()
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-a11y"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-session"));
-    }
-
-    // Presses the button named `button` in process `pid`'s window titled `window`, through its
-    // one action; false where no such button is offered within the while a window takes to show.
-    bool press(qint64 pid, const QString &window, const QString &button)
-    {
-        for (const QDeadlineTimer deadline(kShowMs); !deadline.hasExpired(); QTest::qWait(100)) {
-            const std::optional<QString> program = connectionOf(pid);
-            const std::optional<QString> frame = program ? this->frame(*program, window) : std::nullopt;
-            const std::optional<QString> found = frame ? child(*program, *frame, button, kPushButton) : std::nullopt;
-            if (found)
-                return call(*program, *found, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0})
-                    .arguments()
-                    .value(0)
-                    .toBool();
-        }
-        return false;
-    }
-
-private:
-    QDBusMessage call(const QString &service, const QString &path, const QString &interface, const QString &method,
-                      const QVariantList &arguments = {}) const
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-        message.setArguments(arguments);
-        return m_bus.call(message);
-    }
-
-    std::optional<QString> connectionOf(qint64 pid) const
-    {
-        const QString bus = QStringLiteral("org.freedesktop.DBus");
-        const QStringList names = call(bus, QStringLiteral("/org/freedesktop/DBus"), bus, QStringLiteral("ListNames"))
-                                      .arguments()
-                                      .value(0)
-                                      .toStringList();
-        for (const QString &name : names) {
-            const QVariant owner = call(bus, QStringLiteral("/org/freedesktop/DBus"), bus,
-                                        QStringLiteral("GetConnectionUnixProcessID"), {name})
-                                       .arguments()
-                                       .value(0);
-            if (name.startsWith(QLatin1Char(':')) && owner.toLongLong() == pid)
-                return name;
-        }
-        return std::nullopt;
-    }
-
-    // The object paths of `parent`'s children.
-    QStringList children(const QString &program, const QString &parent) const
-    {
-        const QVariant reply = call(program, parent, kAccessible, QStringLiteral("GetChildren")).arguments().value(0);
-        const auto list = reply.value<QDBusArgument>();
-        QStringList paths;
-        list.beginArray();
-        while (!list.atEnd()) {
-            QString service;
-            QDBusObjectPath path;
-            list.beginStructure();
-            list >> service >> path;
-            list.endStructure();
-            paths << path.path();
-        }
-        list.endArray();
-        return paths;
-    }
-
-    // The window named `name`, or the part of a window so named (a window the program shows
-    // within another): anything but a button, at the top or one level down.
-    std::optional<QString> frame(const QString &program, const QString &name) const
-    {
-        const QStringList windows = children(program, kRoot);
-        for (const QString &window : windows) {
-            if (this->name(program, window) == name)
-                return window;
-        }
-        for (const QString &window : windows) {
-            for (const QString &part : children(program, window)) {
-                if (this->name(program, part) == name
-                    && call(program, part, kAccessible, QStringLiteral("GetRole")).arguments().value(0).toUInt() != kPushButton)
-                    return part;
-            }
-        }
-        return std::nullopt;
-    }
-
-    QString name(const QString &program, const QString &path) const
-    {
-        return call(program, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                    {kAccessible, QStringLiteral("Name")})
-            .arguments()
-            .value(0)
-            .value<QDBusVariant>()
-            .variant()
-            .toString();
-    }
-
-    // The child of `parent` named `name` (and of `role`, where given).
-    std::optional<QString> child(const QString &program, const QString &parent, const QString &name,
-                                 std::optional<uint> role = std::nullopt) const
-    {
-        for (const QString &path : children(program, parent)) {
-            if (this->name(program, path) != name)
-                continue;
-            if (!role || call(program, path, kAccessible, QStringLiteral("GetRole")).arguments().value(0).toUInt() == *role)
-                return path;
-        }
-        return std::nullopt;
-    }
-
-    QDBusConnection m_session;
-    QDBusConnection m_bus{QString()};
-};
 }  // namespace
 
 class TestNativeWayland : public QObject

@@ -1,0 +1,175 @@
+#include "OwnCompositor.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+constexpr int kStartMs = 60000;   // the compositor on a busy machine; a second or two when idle
+constexpr int kAnswerMs = 30000;  // a script's answer
+const QString kSocket = QStringLiteral("zelvika-wayland");
+
+// Lists KWin's windows into its log, one a line, and says when it is done.
+const char kListScript[] = R"js(
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; ++i) {
+    var w = windows[i];
+    print("zelvika-window " + JSON.stringify({title: w.caption, x: w.frameGeometry.x, y: w.frameGeometry.y,
+        width: w.frameGeometry.width, height: w.frameGeometry.height}));
+}
+print("zelvika-listed %1");
+)js";
+}  // namespace
+
+OwnCompositor::OwnCompositor(Kind kind) : m_kind(kind)
+{
+    if (!m_runtime.isValid())
+        return;
+    QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        own.remove(QLatin1String(name));
+    own.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    own.insert(QStringLiteral("HOME"), m_runtime.path());
+    own.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    own.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    m_bus.setProcessEnvironment(own);
+    m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--address=" + sessionBus()});
+    own.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus());
+    m_compositor.setStandardErrorFile(m_runtime.filePath(QStringLiteral("compositor.log")));
+    if (kind == Mutter) {
+        own.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("geometry,placement"));
+        m_compositor.setProcessEnvironment(own);
+        m_compositor.start(QStringLiteral("mutter"), {"--headless", "--wayland", "--no-x11", "--wayland-display", kSocket,
+                                                      "--virtual-monitor", "1280x1024"});
+    } else {
+        // The installed kwin_wayland carries a file capability (cap_sys_resource) that a
+        // container may not grant, and then does not start at all; a copy without it runs the same.
+        const QString copy = m_runtime.filePath(QStringLiteral("kwin_wayland"));
+        QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), copy);
+        own.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kwin_scripting.debug=true"));
+        m_compositor.setProcessEnvironment(own);
+        m_compositor.start(copy, {"--virtual", "--socket", kSocket, "--width", "1280", "--height", "1024", "--no-lockscreen",
+                                  "--no-global-shortcuts", "--no-kactivities"});
+    }
+    // Up once it listens on its socket and has its service on the bus.
+    const QString service = kind == Mutter ? QStringLiteral("org.gnome.Mutter.DisplayConfig") : QStringLiteral("org.kde.KWin");
+    const QDeadlineTimer deadline(kStartMs);
+    while (!deadline.hasExpired() && m_compositor.state() != QProcess::NotRunning && !m_running) {
+        if (QFile::exists(m_runtime.filePath(kSocket))) {
+            QDBusConnection bus = QDBusConnection::connectToBus(sessionBus(), QStringLiteral("zelvika-compositor"));
+            m_running = bus.interface() && bus.interface()->isServiceRegistered(service).value();
+            QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-compositor"));
+        }
+        QTest::qWait(100);
+    }
+}
+
+OwnCompositor::~OwnCompositor()
+{
+    m_compositor.end(SIGTERM);
+    m_bus.end(SIGTERM);
+    if (QTest::currentTestFailed())
+        qInfo("the compositor said:\n%s", qPrintable(log().right(20000)));
+}
+
+QProcessEnvironment OwnCompositor::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus());
+    return environment;
+}
+
+QString OwnCompositor::sessionBus() const
+{
+    return "unix:path=" + m_runtime.filePath(QStringLiteral("bus"));
+}
+
+QString OwnCompositor::log() const
+{
+    QFile file(m_runtime.filePath(QStringLiteral("compositor.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QList<OwnCompositor::Window> OwnCompositor::windows() const
+{
+    return m_kind == Mutter ? mutterWindows() : kwinWindows();
+}
+
+// A script of its own for each listing, loaded and run through KWin's scripting service.
+QList<OwnCompositor::Window> OwnCompositor::kwinWindows() const
+{
+    static int listings = 0;
+    const QString name = QStringLiteral("zelvika-list-%1").arg(++listings);
+    const QString path = m_runtime.filePath(name + QStringLiteral(".js"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QString::fromLatin1(kListScript).arg(listings).toUtf8());
+    script.close();
+    const qsizetype from = log().size();
+    QDBusConnection bus = QDBusConnection::connectToBus(sessionBus(), QStringLiteral("zelvika-compositor"));
+    const auto scripting = [&](const QString &method, const QVariantList &arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                                                           QStringLiteral("org.kde.kwin.Scripting"), method);
+        call.setArguments(arguments);
+        bus.call(call);
+    };
+    scripting(QStringLiteral("loadScript"), {path, name});
+    scripting(QStringLiteral("start"), {});
+    const QString done = QStringLiteral("zelvika-listed %1").arg(listings);
+    QString said;
+    if (!QTest::qWaitFor([&] { return (said = log().mid(from)).contains(done); }, kAnswerMs))
+        qWarning("KWin ran no script of the test's within %d s", kAnswerMs / 1000);
+    scripting(QStringLiteral("unloadScript"), {name});
+    QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-compositor"));
+    QList<Window> windows;
+    static const QRegularExpression line(QStringLiteral("zelvika-window (\\{.*\\})"));
+    for (const QRegularExpressionMatch &match : line.globalMatch(said)) {
+        const QJsonObject window = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+        windows.append({window[QLatin1String("title")].toString(),
+                        QRect(window[QLatin1String("x")].toInt(), window[QLatin1String("y")].toInt(),
+                              window[QLatin1String("width")].toInt(), window[QLatin1String("height")].toInt())});
+    }
+    return windows;
+}
+
+// Each time mutter constrains a window's place it logs the rectangle after each of its
+// constraints: the last one's is where the window went. A window counts from its first
+// placement, as it is mapped: before that it lies nowhere on the screen.
+QList<OwnCompositor::Window> OwnCompositor::mutterWindows() const
+{
+    static const QRegularExpression step(QStringLiteral(
+        R"(Constraining (W\d+) in move|Placing window (W\d+)|info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen)"));
+    QList<Window> windows;
+    QStringList placed;
+    QString current;
+    for (const QRegularExpressionMatch &match : step.globalMatch(log())) {
+        if (!match.captured(1).isEmpty()) {
+            current = match.captured(1);
+            continue;
+        }
+        if (!match.captured(2).isEmpty()) {
+            placed << match.captured(2);
+            continue;
+        }
+        if (!placed.contains(current))
+            continue;
+        const QRect place(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
+        const auto known = std::find_if(windows.begin(), windows.end(), [&](const Window &w) { return w.title == current; });
+        if (known != windows.end())
+            known->place = place;
+        else
+            windows.append({current, place});
+    }
+    return windows;
+}

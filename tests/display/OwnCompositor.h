@@ -1,0 +1,50 @@
+#pragma once
+
+#include "XDesktop.h"
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QTemporaryDir>
+
+// A Wayland desktop of the test's own without XWayland, as GNOME's or KDE's session has it: its
+// compositor (mutter or KWin) on a virtual screen of 1280 x 1024, with a session bus beside it.
+// What the compositor makes of the program's windows is read from the compositor itself: KWin
+// runs a script of the test's that lists its windows, mutter writes where it places and puts
+// each one to its log (MUTTER_DEBUG). Neither has input devices.
+class OwnCompositor
+{
+public:
+    enum Kind { Mutter, KWin };
+    explicit OwnCompositor(Kind kind);
+    ~OwnCompositor();
+
+    // Whether the compositor came up: it takes clients in and answers on the session bus.
+    bool running() const { return m_running; }
+
+    // A top-level window as the compositor holds it. Mutter names none of them: its windows
+    // are told apart by the order in which they came ("W0", "W1"...).
+    struct Window {
+        QString title;
+        QRect place;  // on the screen, with whatever frame the compositor draws
+        bool operator==(const Window &) const = default;
+    };
+    QList<Window> windows() const;
+
+    // For a program started on this desktop: its compositor and session bus, no X display,
+    // no platform chosen.
+    QProcessEnvironment environment() const;
+    QString sessionBus() const;
+
+private:
+    QList<Window> kwinWindows() const;
+    QList<Window> mutterWindows() const;
+    QString log() const;
+
+    Kind m_kind;
+    QTemporaryDir m_runtime;  // XDG_RUNTIME_DIR and HOME: the compositor's socket, the bus, the log
+    // Ended in the reverse order: the compositor, then the bus.
+    TestProcess m_bus{SIGTERM};
+    TestProcess m_compositor{SIGTERM};
+    bool m_running = false;
+};

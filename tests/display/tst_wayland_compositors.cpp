@@ -1,0 +1,88 @@
+// The program on GNOME's and KDE's compositors, mutter and KWin, with no X server anywhere
+// (OwnCompositor.h): what each makes of the program's windows, read from the compositor itself.
+// Neither has input devices: the buttons are pressed as a screen reader presses them, through
+// AT-SPI (ScreenReader.h).
+#include "OwnCompositor.h"
+#include "Places.h"
+#include "ScreenReader.h"
+
+#include <QTest>
+#include <algorithm>
+
+namespace {
+constexpr int kShowMs = 60000;  // a window shown on a busy machine
+}  // namespace
+
+class TestWaylandCompositors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listIsNoWindowOfItsOwn_data();
+    void listIsNoWindowOfItsOwn();
+
+private:
+    static QList<OwnCompositor::Window> awaitWindows(const OwnCompositor &desktop, QSize size, bool other);
+};
+
+// The compositor's windows once one of them is of `size`, or once one is of another size than
+// that (and more than the pixel that mutter gives a window before it knows its size); what it
+// holds after a while where it never does.
+QList<OwnCompositor::Window> TestWaylandCompositors::awaitWindows(const OwnCompositor &desktop, QSize size, bool other)
+{
+    QList<OwnCompositor::Window> windows;
+    const auto found = [&] {
+        windows = desktop.windows();
+        return std::any_of(windows.begin(), windows.end(), [&](const OwnCompositor::Window &window) {
+            return other ? window.place.size() != size && window.place.width() > 1 : window.place.size() == size;
+        });
+    };
+    if (!QTest::qWaitFor(found, kShowMs))
+        qWarning("the compositor holds no window %s %d x %d", other ? "other than" : "of", size.width(), size.height());
+    return windows;
+}
+
+void TestWaylandCompositors::listIsNoWindowOfItsOwn_data()
+{
+    QTest::addColumn<int>("compositor");
+    QTest::newRow("mutter, which put it beside the main window") << int(OwnCompositor::Mutter);
+    QTest::newRow("kwin, which put it a pixel off and gave it a taskbar entry") << int(OwnCompositor::KWin);
+}
+
+// The list covers the main window whole and never moves apart from it: the compositor, which
+// places and stacks top-level windows as it likes, has no window of the list's to place. With
+// the list and help shown it holds the main window and help alone, and the main window where
+// it was.
+void TestWaylandCompositors::listIsNoWindowOfItsOwn()
+{
+    QFETCH(int, compositor);
+    OwnCompositor desktop{OwnCompositor::Kind(compositor)};
+    QVERIFY2(desktop.running(), "the compositor did not come up within 60 s");
+    ScreenReader reader(desktop.sessionBus());
+    TestProcess program;
+    program.setProcessEnvironment(desktop.environment());
+    program.start(QStringLiteral(ZELVIKA_EXE), {});
+    const QList<OwnCompositor::Window> before = awaitWindows(desktop, kMainSize, false);
+    QCOMPARE(before.size(), 1);
+    QVERIFY2(reader.press(program.processId(), kMainTitle, kListTitle), "no list button to press");
+    QVERIFY2(reader.awaitShowing(program.processId(), kListTitle), "the list did not show");
+    QVERIFY2(reader.press(program.processId(), kListTitle, QStringLiteral("Помощь")), "no help button to press");
+    // Help comes after the list: once the compositor holds it, it holds any window of the list's.
+    const QList<OwnCompositor::Window> after = awaitWindows(desktop, kMainSize, true);
+    QStringList seen;
+    for (const OwnCompositor::Window &window : after)
+        seen << QStringLiteral("%1 at %2,%3 %4 x %5").arg(window.title).arg(window.place.x()).arg(window.place.y())
+                    .arg(window.place.width()).arg(window.place.height());
+    const QByteArray said = seen.join(QStringLiteral("; ")).toUtf8();
+    QVERIFY2(after.size() == 2, said.constData());
+    QVERIFY2(std::count_if(after.begin(), after.end(), [](const OwnCompositor::Window &window) {
+                 return window.place.size() == kMainSize;
+             }) == 1, said.constData());
+    QVERIFY2(after.contains(before.first()), said.constData());  // the main window, where it was
+    QVERIFY2(std::none_of(after.begin(), after.end(), [](const OwnCompositor::Window &window) {
+                 return window.title == kListTitle;
+             }), said.constData());
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestWaylandCompositors)
+#include "tst_wayland_compositors.moc"
