@@ -82,6 +82,13 @@ void attachToMainWindow(QWidget *window, QWidget *main);
 // program keeps over the main window (keepOver). Call before the window is first shown.
 bool embedInMainWindow(QWidget *window, QWidget *main);
 
+// Where nothing else draws the title bar of the framed `window` (a Wayland compositor that
+// leaves frames to its clients, as mutter and weston do), gives it one of the program's own:
+// the icon, the title and a close box. Qt 6.4's own title bar there draws minimise and maximise
+// whatever the window's flags say, and its maximise moves a window of fixed size. Call before
+// the window is first shown.
+void drawTitleBarWhereNoneIs(QWidget *window);
+
 // Where a window's shape only limits where it takes presses (Wayland), makes the skinned
 // `window` see-through, so that the skin's cut-out pixels, drawn transparent there, show what
 // lies beneath. Elsewhere the shape cuts them out. Call before the window is first shown.

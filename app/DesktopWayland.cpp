@@ -2,6 +2,7 @@
 // on X11 they ask nothing.
 #include "Desktop.h"
 
+#include "TitleBar.h"
 #include "Wayland.h"
 
 #include <QWidget>
@@ -30,6 +31,14 @@ bool embedInMainWindow(QWidget *window, QWidget *main)
     // Its title, which names it for the window system no longer, names it for screen readers.
     window->setAccessibleName(window->windowTitle());
     return true;
+}
+
+void drawTitleBarWhereNoneIs(QWidget *window)
+{
+    // Qt draws no frames at all there (keepQtFromDrawingFrames), unless the user asked it to.
+    if (wayland::native() && qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0
+        && !wayland::compositorDrawsFrames())
+        ui::addTitleBar(window);
 }
 
 void letCompositorMove(QWidget *window)

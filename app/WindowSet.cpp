@@ -76,6 +76,7 @@ void WindowSet::complete()
         attachToMainWindow(&m_later->Form2, &Form1);
     }
     attachToMainWindow(&m_later->Form3, &Form1);
+    drawTitleBarWhereNoneIs(&m_later->Form3);
     askFrameExtents(&m_later->Form3);
     m_frameAnswered = QDeadlineTimer(kFrameAnswerMs);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
