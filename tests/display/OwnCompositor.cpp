@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -72,6 +73,7 @@ OwnCompositor::OwnCompositor(Kind kind) : m_kind(kind)
 
 OwnCompositor::~OwnCompositor()
 {
+    QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-input"));  // ends the session
     m_compositor.end(SIGTERM);
     m_bus.end(SIGTERM);
     if (QTest::currentTestFailed())
@@ -92,6 +94,59 @@ QProcessEnvironment OwnCompositor::environment() const
 QString OwnCompositor::sessionBus() const
 {
     return "unix:path=" + m_runtime.filePath(QStringLiteral("bus"));
+}
+
+// The session lives as long as the connection that made it, which the test keeps to the end.
+bool OwnCompositor::click(QPoint at)
+{
+    if (m_kind != Mutter)
+        return false;
+    QDBusConnection bus = QDBusConnection::connectToBus(sessionBus(), QStringLiteral("zelvika-input"));
+    if (m_input.isEmpty()) {
+        const QDBusMessage made = bus.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession")));
+        m_input = made.arguments().value(0).value<QDBusObjectPath>().path();
+        // Mutter 43 hands no button of a new session's first click to the window under the
+        // pointer (the client's protocol log shows the pointer come in and no button): the
+        // first click goes where no window lies, at the screen's bottom right corner.
+        if (m_input.isEmpty() || !remoteDesktop(QStringLiteral("Start"), {}) || !click(QPoint(1279, 1023)))
+            return false;
+    }
+    constexpr int kLeftButton = 0x110;  // BTN_LEFT, as evdev numbers it
+    // Moves by steps from where the pointer is: first far out to the left and then to the top,
+    // where the screen's edges stop it at 0,0. The button goes once the compositor has taken the
+    // moves in.
+    return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {-100000.0, 0.0})
+        && remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {0.0, -100000.0})
+        && awaitInput({double(at.x()), double(at.y())})
+        && remoteDesktop(QStringLiteral("NotifyPointerButton"), {kLeftButton, true})
+        && remoteDesktop(QStringLiteral("NotifyPointerButton"), {kLeftButton, false});
+}
+
+// Moves the pointer by `step`, and waits until the compositor has taken the move in: its idle
+// time starts afresh at any input.
+bool OwnCompositor::awaitInput(const QVariantList &step) const
+{
+    const auto idleMs = [] {
+        const QDBusMessage idle = QDBusConnection(QStringLiteral("zelvika-input"))
+                                      .call(QDBusMessage::createMethodCall(
+                                          QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                                          QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime")));
+        return idle.arguments().value(0).toULongLong();
+    };
+    QTest::qWait(100);  // so that the idle time grows past any answer's delay first
+    const quint64 before = idleMs();
+    return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), step)
+        && QTest::qWaitFor([&] { return idleMs() < before; }, kAnswerMs);
+}
+
+bool OwnCompositor::remoteDesktop(const QString &method, const QVariantList &arguments) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.RemoteDesktop"), m_input,
+                                                       QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"), method);
+    call.setArguments(arguments);
+    return QDBusConnection(QStringLiteral("zelvika-input")).call(call).type() == QDBusMessage::ReplyMessage;
 }
 
 QString OwnCompositor::log() const

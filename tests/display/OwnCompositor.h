@@ -31,6 +31,10 @@ public:
     };
     QList<Window> windows() const;
 
+    // Clicks the left button at `at` on the screen as the user's pointer would, through the
+    // compositor's own remote-desktop service (mutter's); false where there is none to ask.
+    bool click(QPoint at);
+
     // For a program started on this desktop: its compositor and session bus, no X display,
     // no platform chosen.
     QProcessEnvironment environment() const;
@@ -41,7 +45,11 @@ private:
     QList<Window> mutterWindows() const;
     QString log() const;
 
+    bool awaitInput(const QVariantList &step) const;
+    bool remoteDesktop(const QString &method, const QVariantList &arguments) const;
+
     Kind m_kind;
+    QString m_input;  // the remote-desktop session, once one is started
     QTemporaryDir m_runtime;  // XDG_RUNTIME_DIR and HOME: the compositor's socket, the bus, the log
     // Ended in the reverse order: the compositor, then the bus.
     TestProcess m_bus{SIGTERM};

@@ -38,7 +38,11 @@ bool ScreenReader::press(qint64 pid, const QString &window, const QString &butto
     for (const QDeadlineTimer deadline(kShowMs); !deadline.hasExpired(); QTest::qWait(100)) {
         const std::optional<QString> program = connectionOf(pid);
         const std::optional<QString> frame = program ? this->frame(*program, window) : std::nullopt;
-        const std::optional<QString> found = frame ? child(*program, *frame, button, kPushButton) : std::nullopt;
+        std::optional<QString> found = frame ? child(*program, *frame, button, kPushButton) : std::nullopt;
+        for (const QString &part : frame && !found ? children(*program, *frame) : QStringList()) {
+            if (!found)
+                found = child(*program, part, button, kPushButton);
+        }
         if (found)
             return call(*program, *found, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0})
                 .arguments()
@@ -48,7 +52,7 @@ bool ScreenReader::press(qint64 pid, const QString &window, const QString &butto
     return false;
 }
 
-bool ScreenReader::awaitShowing(qint64 pid, const QString &window)
+bool ScreenReader::awaitShowing(qint64 pid, const QString &window, bool shown)
 {
     for (const QDeadlineTimer deadline(kShowMs); !deadline.hasExpired(); QTest::qWait(100)) {
         const std::optional<QString> program = connectionOf(pid);
@@ -58,7 +62,7 @@ bool ScreenReader::awaitShowing(qint64 pid, const QString &window)
         const QDBusMessage states = call(*program, *frame, kAccessible, QStringLiteral("GetState"));
         QList<uint> words;
         states.arguments().value(0).value<QDBusArgument>() >> words;
-        if (!words.isEmpty() && (words.first() & (1u << kShowing)))
+        if (!words.isEmpty() && bool(words.first() & (1u << kShowing)) == shown)
             return true;
     }
     return false;

@@ -17,13 +17,15 @@ public:
     ScreenReader(const ScreenReader &) = delete;
     ScreenReader &operator=(const ScreenReader &) = delete;
 
-    // Presses the button named `button` in process `pid`'s window named `window`, through its
-    // one action; false where no such button is offered within the while a window takes to show.
+    // Presses the button named `button` in process `pid`'s window named `window`, or in a part
+    // of it (a title bar), through its one action; false where no such button is offered within
+    // the while a window takes to show.
     bool press(qint64 pid, const QString &window, const QString &button);
 
-    // Waits until process `pid` says its window named `window` shows on the screen; false
-    // where it does not within the while a window takes to show.
-    bool awaitShowing(qint64 pid, const QString &window);
+    // Waits until process `pid` says its window named `window` shows on the screen (or, with
+    // `shown` false, that it does not); false where that does not come within the while a
+    // window takes to show.
+    bool awaitShowing(qint64 pid, const QString &window, bool shown = true);
 
 private:
     QDBusMessage call(const QString &service, const QString &path, const QString &interface, const QString &method,

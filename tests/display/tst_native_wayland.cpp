@@ -1,7 +1,8 @@
 // The program on a Wayland compositor's own surfaces, with no X server anywhere: weston's
 // headless desktop (OwnWeston.h). It starts and stays up, draws no aqua pixel, its skin's
 // cut-out shows the desktop, its list lies over the main window as a part of it, help is the
-// main window's child, and its close button ends it with status 0. The compositor has no input
+// main window's child with a close box of the program's own, and its close button ends it with
+// status 0. The compositor has no input
 // devices: the buttons are pressed as a screen reader presses them, through AT-SPI
 // (ScreenReader.h), and no drag can be tried.
 #include "OwnWeston.h"
@@ -26,6 +27,7 @@ private slots:
     void startsWithTheCutOutSeeThrough_data();
     void startsWithTheCutOutSeeThrough();
     void listLiesOverTheMainWindowAndHelpAboveIt();
+    void helpsOwnCloseBoxClosesIt();
     void closeButtonEndsWithStatusZero();
 
 private:
@@ -210,6 +212,23 @@ void TestNativeWayland::listLiesOverTheMainWindowAndHelpAboveIt()
             uncovered += skin.pixel(x, y) == kSkinKey && !help.contains(main.topLeft() + QPoint(x, y));
     }
     QCOMPARE(desktopThroughCutOuts(shot, desktop.views(), {kMainTitle}), uncovered);
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+// Weston draws no frames: help's title bar is the program's, and its close box closes help.
+void TestNativeWayland::helpsOwnCloseBoxClosesIt()
+{
+    OwnWeston desktop;
+    QVERIFY2(desktop.running(), "weston did not show its desktop within 60 s");
+    ScreenReader reader(desktop.sessionBus());
+    TestProcess program;
+    QVERIFY2(!start(program, desktop, desktop.environment()).isEmpty(), "the main window did not show");
+    QVERIFY2(reader.press(program.processId(), kMainTitle, kHelpTitle), "no help button to press");
+    QVERIFY(!awaitView(desktop, program.processId(), kHelpTitle).isEmpty());
+    QVERIFY2(reader.press(program.processId(), kHelpTitle, QStringLiteral("Закрыть")), "no close box to press");
+    QVERIFY2(QTest::qWaitFor([&] { return !view(desktop, program.processId(), kHelpTitle); }, kShowMs),
+             "help still shows after its close box was pressed");
+    QVERIFY(view(desktop, program.processId(), kMainTitle));
     QCOMPARE(program.state(), QProcess::Running);
 }
 

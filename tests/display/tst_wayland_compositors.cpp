@@ -19,6 +19,7 @@ class TestWaylandCompositors : public QObject
 private slots:
     void listIsNoWindowOfItsOwn_data();
     void listIsNoWindowOfItsOwn();
+    void helpsTitleBarHasACloseBoxAlone();
 
 private:
     static QList<OwnCompositor::Window> awaitWindows(const OwnCompositor &desktop, QSize size, bool other);
@@ -81,6 +82,39 @@ void TestWaylandCompositors::listIsNoWindowOfItsOwn()
     QVERIFY2(std::none_of(after.begin(), after.end(), [](const OwnCompositor::Window &window) {
                  return window.title == kListTitle;
              }), said.constData());
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+// Where the compositor draws no frames (mutter), help's title bar has a close box and no other
+// button. Clicked where Qt's own title bar has its maximise and minimise buttons, help stays
+// where it is, shown; clicked on the close box at the right end, it goes.
+void TestWaylandCompositors::helpsTitleBarHasACloseBoxAlone()
+{
+    OwnCompositor desktop(OwnCompositor::Mutter);
+    QVERIFY2(desktop.running(), "the compositor did not come up within 60 s");
+    ScreenReader reader(desktop.sessionBus());
+    TestProcess program;
+    program.setProcessEnvironment(desktop.environment());
+    program.start(QStringLiteral(ZELVIKA_EXE), {});
+    awaitWindows(desktop, kMainSize, false);
+    QVERIFY2(reader.press(program.processId(), kMainTitle, kHelpTitle), "no help button to press");
+    const QList<OwnCompositor::Window> shown = awaitWindows(desktop, kMainSize, true);
+    const auto help = std::find_if(shown.begin(), shown.end(), [](const OwnCompositor::Window &window) {
+        return window.place.size() != kMainSize;
+    });
+    QVERIFY(help != shown.end());
+    const QRect place = help->place;
+    // Qt's maximise and minimise buttons, 18 px wide, 5 px apart, 8 px from the right edge; its
+    // close box the right-most; all in the middle of its 30 px title bar.
+    for (int fromRight : {40, 63}) {
+        QVERIFY(desktop.click(QPoint(place.right() - fromRight, place.top() + 12)));
+        QVERIFY2(!QTest::qWaitFor([&] { return !desktop.windows().contains(*help); }, 2000),
+                 qPrintable(QStringLiteral("help moved from %1,%2 when clicked %3 px from the right of its title bar")
+                                .arg(place.x()).arg(place.y()).arg(fromRight)));
+        QVERIFY2(reader.awaitShowing(program.processId(), kHelpTitle), "help went when clicked on its title bar");
+    }
+    QVERIFY(desktop.click(QPoint(place.right() - 14, place.top() + 12)));
+    QVERIFY2(reader.awaitShowing(program.processId(), kHelpTitle, false), "help did not go when its close box was clicked");
     QCOMPARE(program.state(), QProcess::Running);
 }
 
