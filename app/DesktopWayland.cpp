@@ -35,7 +35,7 @@ bool embedInMainWindow(QWidget *window, QWidget *main)
 
 void drawTitleBarWhereNoneIs(QWidget *window)
 {
-    // Qt draws no frames at all there (keepQtFromDrawingFrames), unless the user asked it to.
+    // Qt draws no frames at all there (leaveFramesToTheCompositor), unless the user asked it to.
     if (wayland::native() && qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0
         && !wayland::compositorDrawsFrames())
         ui::addTitleBar(window);
