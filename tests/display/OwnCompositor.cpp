@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -44,7 +45,7 @@ OwnCompositor::OwnCompositor(Kind kind) : m_kind(kind)
     own.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus());
     m_compositor.setStandardErrorFile(m_runtime.filePath(QStringLiteral("compositor.log")));
     if (kind == Mutter) {
-        own.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("geometry,placement"));
+        own.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("geometry,placement,window-state"));
         m_compositor.setProcessEnvironment(own);
         m_compositor.start(QStringLiteral("mutter"), {"--headless", "--wayland", "--no-x11", "--wayland-display", kSocket,
                                                       "--virtual-monitor", "1280x1024"});
@@ -200,31 +201,34 @@ QList<OwnCompositor::Window> OwnCompositor::kwinWindows() const
 
 // Each time mutter constrains a window's place it logs the rectangle after each of its
 // constraints: the last one's is where the window went. A window counts from its first
-// placement, as it is mapped: before that it lies nowhere on the screen.
+// placement, as it is mapped, and while mutter shows it (not minimised).
 QList<OwnCompositor::Window> OwnCompositor::mutterWindows() const
 {
     static const QRegularExpression step(QStringLiteral(
-        R"(Constraining (W\d+) in move|Placing window (W\d+)|info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen)"));
+        R"(Constraining (W\d+) in move|Placing window (W\d+)|Hiding window (W\d+)|Showing window (W\d+), shaded: 0 iconic: 0 placed: 1|)"
+        R"(info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_partially_onscreen)"));
     QList<Window> windows;
     QStringList placed;
+    QSet<QString> hidden;
     QString current;
     for (const QRegularExpressionMatch &match : step.globalMatch(log())) {
-        if (!match.captured(1).isEmpty()) {
+        if (!match.captured(1).isEmpty())
             current = match.captured(1);
-            continue;
-        }
-        if (!match.captured(2).isEmpty()) {
+        else if (!match.captured(2).isEmpty())
             placed << match.captured(2);
+        else if (!match.captured(3).isEmpty())
+            hidden.insert(match.captured(3));
+        else if (!match.captured(4).isEmpty())
+            hidden.remove(match.captured(4));
+        if (match.captured(5).isEmpty() || !placed.contains(current))
             continue;
-        }
-        if (!placed.contains(current))
-            continue;
-        const QRect place(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
+        const QRect place(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(7).toInt(), match.captured(8).toInt());
         const auto known = std::find_if(windows.begin(), windows.end(), [&](const Window &w) { return w.title == current; });
         if (known != windows.end())
             known->place = place;
         else
             windows.append({current, place});
     }
+    windows.removeIf([&](const Window &window) { return hidden.contains(window.title); });
     return windows;
 }

@@ -11,7 +11,7 @@
 // compositor (mutter or KWin) on a virtual screen of 1280 x 1024, with a session bus beside it.
 // What the compositor makes of the program's windows is read from the compositor itself: KWin
 // runs a script of the test's that lists its windows, mutter writes where it places and puts
-// each one to its log (MUTTER_DEBUG). Neither has input devices.
+// each one, and when it shows and hides it, to its log (MUTTER_DEBUG). Neither has input devices.
 class OwnCompositor
 {
 public:

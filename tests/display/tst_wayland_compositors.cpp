@@ -109,7 +109,7 @@ void TestWaylandCompositors::helpsTitleBarHasACloseBoxAlone()
     for (int fromRight : {40, 63}) {
         QVERIFY(desktop.click(QPoint(place.right() - fromRight, place.top() + 12)));
         QVERIFY2(!QTest::qWaitFor([&] { return !desktop.windows().contains(*help); }, 2000),
-                 qPrintable(QStringLiteral("help moved from %1,%2 when clicked %3 px from the right of its title bar")
+                 qPrintable(QStringLiteral("help moved from %1,%2, or went, when clicked %3 px from the right of its title bar")
                                 .arg(place.x()).arg(place.y()).arg(fromRight)));
         QVERIFY2(reader.awaitShowing(program.processId(), kHelpTitle), "help went when clicked on its title bar");
     }
