@@ -15,7 +15,6 @@
 namespace {
 constexpr int kStartMs = 60000;   // the compositor on a busy machine; a second or two when idle
 constexpr int kAnswerMs = 30000;  // a script's answer
-const QString kSocket = QStringLiteral("zelvika-wayland");
 
 // Lists KWin's windows into its log, one a line, and says when it is done.
 const char kListScript[] = R"js(
@@ -31,40 +30,33 @@ print("zelvika-listed %1");
 
 OwnCompositor::OwnCompositor(Kind kind) : m_kind(kind)
 {
-    if (!m_runtime.isValid())
+    if (!m_session.valid())
         return;
-    QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
-        own.remove(QLatin1String(name));
-    own.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    own.insert(QStringLiteral("HOME"), m_runtime.path());
+    QProcessEnvironment own = m_session.compositor();
     own.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     own.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-    m_bus.setProcessEnvironment(own);
-    m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--address=" + sessionBus()});
-    own.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus());
-    m_compositor.setStandardErrorFile(m_runtime.filePath(QStringLiteral("compositor.log")));
+    m_compositor.setStandardErrorFile(m_session.file(QStringLiteral("compositor.log")));
     if (kind == Mutter) {
         own.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("geometry,placement,window-state"));
         m_compositor.setProcessEnvironment(own);
-        m_compositor.start(QStringLiteral("mutter"), {"--headless", "--wayland", "--no-x11", "--wayland-display", kSocket,
+        m_compositor.start(QStringLiteral("mutter"), {"--headless", "--wayland", "--no-x11", "--wayland-display", WaylandSession::socket(),
                                                       "--virtual-monitor", "1280x1024"});
     } else {
         // The installed kwin_wayland carries a file capability (cap_sys_resource) that a
         // container may not grant, and then does not start at all; a copy without it runs the same.
-        const QString copy = m_runtime.filePath(QStringLiteral("kwin_wayland"));
+        const QString copy = m_session.file(QStringLiteral("kwin_wayland"));
         QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), copy);
         own.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kwin_scripting.debug=true"));
         m_compositor.setProcessEnvironment(own);
-        m_compositor.start(copy, {"--virtual", "--socket", kSocket, "--width", "1280", "--height", "1024", "--no-lockscreen",
+        m_compositor.start(copy, {"--virtual", "--socket", WaylandSession::socket(), "--width", "1280", "--height", "1024", "--no-lockscreen",
                                   "--no-global-shortcuts", "--no-kactivities"});
     }
     // Up once it listens on its socket and has its service on the bus.
     const QString service = kind == Mutter ? QStringLiteral("org.gnome.Mutter.DisplayConfig") : QStringLiteral("org.kde.KWin");
     const QDeadlineTimer deadline(kStartMs);
     while (!deadline.hasExpired() && m_compositor.state() != QProcess::NotRunning && !m_running) {
-        if (QFile::exists(m_runtime.filePath(kSocket))) {
-            QDBusConnection bus = QDBusConnection::connectToBus(sessionBus(), QStringLiteral("zelvika-compositor"));
+        if (QFile::exists(m_session.file(WaylandSession::socket()))) {
+            QDBusConnection bus = QDBusConnection::connectToBus(m_session.bus(), QStringLiteral("zelvika-compositor"));
             m_running = bus.interface() && bus.interface()->isServiceRegistered(service).value();
             QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-compositor"));
         }
@@ -76,25 +68,8 @@ OwnCompositor::~OwnCompositor()
 {
     QDBusConnection::disconnectFromBus(QStringLiteral("zelvika-input"));  // ends the session
     m_compositor.end(SIGTERM);
-    m_bus.end(SIGTERM);
     if (QTest::currentTestFailed())
         qInfo("the compositor said:\n%s", qPrintable(log().right(20000)));
-}
-
-QProcessEnvironment OwnCompositor::environment() const
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus());
-    return environment;
-}
-
-QString OwnCompositor::sessionBus() const
-{
-    return "unix:path=" + m_runtime.filePath(QStringLiteral("bus"));
 }
 
 // The session lives as long as the connection that made it, which the test keeps to the end.
@@ -102,7 +77,7 @@ bool OwnCompositor::click(QPoint at)
 {
     if (m_kind != Mutter)
         return false;
-    QDBusConnection bus = QDBusConnection::connectToBus(sessionBus(), QStringLiteral("zelvika-input"));
+    QDBusConnection bus = QDBusConnection::connectToBus(m_session.bus(), QStringLiteral("zelvika-input"));
     if (m_input.isEmpty()) {
         const QDBusMessage made = bus.call(QDBusMessage::createMethodCall(
             QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
@@ -152,7 +127,7 @@ bool OwnCompositor::remoteDesktop(const QString &method, const QVariantList &arg
 
 QString OwnCompositor::log() const
 {
-    QFile file(m_runtime.filePath(QStringLiteral("compositor.log")));
+    QFile file(m_session.file(QStringLiteral("compositor.log")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -166,14 +141,14 @@ QList<OwnCompositor::Window> OwnCompositor::kwinWindows() const
 {
     static int listings = 0;
     const QString name = QStringLiteral("zelvika-list-%1").arg(++listings);
-    const QString path = m_runtime.filePath(name + QStringLiteral(".js"));
+    const QString path = m_session.file(name + QStringLiteral(".js"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
         return {};
     script.write(QString::fromLatin1(kListScript).arg(listings).toUtf8());
     script.close();
     const qsizetype from = log().size();
-    QDBusConnection bus = QDBusConnection::connectToBus(sessionBus(), QStringLiteral("zelvika-compositor"));
+    QDBusConnection bus = QDBusConnection::connectToBus(m_session.bus(), QStringLiteral("zelvika-compositor"));
     const auto scripting = [&](const QString &method, const QVariantList &arguments) {
         QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
                                                            QStringLiteral("org.kde.kwin.Scripting"), method);

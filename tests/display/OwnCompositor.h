@@ -1,11 +1,9 @@
 #pragma once
 
-#include "XDesktop.h"
+#include "WaylandSession.h"
 
 #include <QList>
-#include <QProcessEnvironment>
 #include <QRect>
-#include <QTemporaryDir>
 
 // A Wayland desktop of the test's own without XWayland, as GNOME's or KDE's session has it: its
 // compositor (mutter or KWin) on a virtual screen of 1280 x 1024, with a session bus beside it.
@@ -37,8 +35,8 @@ public:
 
     // For a program started on this desktop: its compositor and session bus, no X display,
     // no platform chosen.
-    QProcessEnvironment environment() const;
-    QString sessionBus() const;
+    QProcessEnvironment environment() const { return m_session.client(); }
+    QString sessionBus() const { return m_session.bus(); }
 
 private:
     QList<Window> kwinWindows() const;
@@ -50,9 +48,7 @@ private:
 
     Kind m_kind;
     QString m_input;  // the remote-desktop session, once one is started
-    QTemporaryDir m_runtime;  // XDG_RUNTIME_DIR and HOME: the compositor's socket, the bus, the log
-    // Ended in the reverse order: the compositor, then the bus.
-    TestProcess m_bus{SIGTERM};
+    WaylandSession m_session;  // the log and the scripts too
     TestProcess m_compositor{SIGTERM};
     bool m_running = false;
 };
