@@ -127,6 +127,9 @@ bool WindowSet::closing(QWidget *window, QEvent *event)
     if (window->isActiveWindow())
         passActivationFrom(window);
     window->hide();
+    // As a window's activation gives the keyboard back where it was in that window.
+    if (!window->isWindow() && m_focusUnderPart)
+        m_focusUnderPart->setFocus(Qt::ActiveWindowFocusReason);
     keepInOrder();
     return true;
 }
@@ -188,6 +191,8 @@ void WindowSet::show(QWidget *window)
         showAgain(window);
         applyMonitorRule(window);
         keepInOrder();
+        if (QWidget *focus = QApplication::focusWidget(); !window->isWindow())
+            m_focusUnderPart = Form1.isAncestorOf(focus) ? focus : nullptr;
         window->showNormal();
         keepInOrder();
         if (!placedByFrame)
