@@ -72,37 +72,59 @@ OwnCompositor::~OwnCompositor()
         qInfo("the compositor said:\n%s", qPrintable(log().right(20000)));
 }
 
-// The session lives as long as the connection that made it, which the test keeps to the end.
 bool OwnCompositor::click(QPoint at)
 {
-    if (m_kind != Mutter)
+    if (!startInput())
         return false;
-    QDBusConnection bus = QDBusConnection::connectToBus(m_session.bus(), QStringLiteral("zelvika-input"));
-    if (m_input.isEmpty()) {
-        const QDBusMessage made = bus.call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
-            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession")));
-        m_input = made.arguments().value(0).value<QDBusObjectPath>().path();
-        // Mutter 43 hands no button of a new session's first click to the window under the
-        // pointer (the client's protocol log shows the pointer come in and no button): the
-        // first click goes where no window lies, at the screen's bottom right corner.
-        if (m_input.isEmpty() || !remoteDesktop(QStringLiteral("Start"), {}) || !click(QPoint(1279, 1023)))
-            return false;
-    }
     constexpr int kLeftButton = 0x110;  // BTN_LEFT, as evdev numbers it
     // Moves by steps from where the pointer is: first far out to the left and then to the top,
     // where the screen's edges stop it at 0,0. The button goes once the compositor has taken the
     // moves in.
+    const QVariantList step = {double(at.x()), double(at.y())};
     return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {-100000.0, 0.0})
         && remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {0.0, -100000.0})
-        && awaitInput({double(at.x()), double(at.y())})
+        && takenIn([&] { return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), step); })
         && remoteDesktop(QStringLiteral("NotifyPointerButton"), {kLeftButton, true})
         && remoteDesktop(QStringLiteral("NotifyPointerButton"), {kLeftButton, false});
 }
 
-// Moves the pointer by `step`, and waits until the compositor has taken the move in: its idle
-// time starts afresh at any input.
-bool OwnCompositor::awaitInput(const QVariantList &step) const
+bool OwnCompositor::key(const QList<uint> &codes)
+{
+    return startInput() && takenIn([&] {
+        bool sent = true;
+        for (uint code : codes)
+            sent = sent && remoteDesktop(QStringLiteral("NotifyKeyboardKeycode"), {code, true});
+        for (auto code = codes.crbegin(); code != codes.crend(); ++code)
+            sent = sent && remoteDesktop(QStringLiteral("NotifyKeyboardKeycode"), {*code, false});
+        return sent;
+    });
+}
+
+// The session lives as long as the connection that made it, which the test keeps to the end.
+bool OwnCompositor::startInput()
+{
+    if (m_kind != Mutter)
+        return false;
+    if (!m_input.isEmpty())
+        return true;
+    QDBusConnection bus = QDBusConnection::connectToBus(m_session.bus(), QStringLiteral("zelvika-input"));
+    const QDBusMessage made = bus.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+        QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession")));
+    m_input = made.arguments().value(0).value<QDBusObjectPath>().path();
+    // Mutter 43 makes a session's pointer and keyboard as they are first used, and only then
+    // tells clients that its seat has them: a client takes them up after that first input and
+    // misses it (its protocol log shows wl_seat.capabilities change, then no button, or only a
+    // key's release). So a click where no window lies, at the screen's bottom right corner, and
+    // a lone Shift come first.
+    constexpr uint kShift = 42;
+    return !m_input.isEmpty() && remoteDesktop(QStringLiteral("Start"), {}) && click(QPoint(1279, 1023))
+        && key({kShift});
+}
+
+// Sends input, and waits until the compositor has taken it in: its idle time starts afresh at
+// any input.
+bool OwnCompositor::takenIn(const std::function<bool()> &send) const
 {
     const auto idleMs = [] {
         const QDBusMessage idle = QDBusConnection(QStringLiteral("zelvika-input"))
@@ -113,8 +135,7 @@ bool OwnCompositor::awaitInput(const QVariantList &step) const
     };
     QTest::qWait(100);  // so that the idle time grows past any answer's delay first
     const quint64 before = idleMs();
-    return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), step)
-        && QTest::qWaitFor([&] { return idleMs() < before; }, kAnswerMs);
+    return send() && QTest::qWaitFor([&] { return idleMs() < before; }, kAnswerMs);
 }
 
 bool OwnCompositor::remoteDesktop(const QString &method, const QVariantList &arguments) const

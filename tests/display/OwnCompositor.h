@@ -3,6 +3,7 @@
 #include "WaylandSession.h"
 
 #include <QList>
+#include <functional>
 #include <QRect>
 
 // A Wayland desktop of the test's own without XWayland, as GNOME's or KDE's session has it: its
@@ -32,6 +33,9 @@ public:
     // Clicks the left button at `at` on the screen as the user's pointer would, through the
     // compositor's own remote-desktop service (mutter's); false where there is none to ask.
     bool click(QPoint at);
+    // Presses the keys of evdev codes `codes` in that order (modifiers first), and releases
+    // them the other way round, the same way.
+    bool key(const QList<uint> &codes);
 
     // For a program started on this desktop: its compositor and session bus, no X display,
     // no platform chosen.
@@ -43,7 +47,8 @@ private:
     QList<Window> mutterWindows() const;
     QString log() const;
 
-    bool awaitInput(const QVariantList &step) const;
+    bool startInput();
+    bool takenIn(const std::function<bool()> &send) const;
     bool remoteDesktop(const QString &method, const QVariantList &arguments) const;
 
     Kind m_kind;

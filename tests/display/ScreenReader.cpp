@@ -7,11 +7,13 @@
 #include <QTest>
 
 namespace {
-constexpr int kShowMs = 60000;  // a window shown on a busy machine
+constexpr int kShowMs = 60000;   // a window shown on a busy machine
+constexpr int kAnswerMs = 5000;  // one answer of the program's, on a busy machine
 const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 constexpr uint kPushButton = 43;  // ATSPI_ROLE_PUSH_BUTTON
 constexpr uint kShowing = 25;     // ATSPI_STATE_SHOWING, a bit of the state set's first word
+constexpr uint kFocused = 12;     // ATSPI_STATE_FOCUSED
 }  // namespace
 
 ScreenReader::ScreenReader(const QString &sessionBus)
@@ -59,13 +61,39 @@ bool ScreenReader::awaitShowing(qint64 pid, const QString &window, bool shown)
         const std::optional<QString> frame = program ? this->frame(*program, window) : std::nullopt;
         if (!frame)
             continue;
-        const QDBusMessage states = call(*program, *frame, kAccessible, QStringLiteral("GetState"));
-        QList<uint> words;
-        states.arguments().value(0).value<QDBusArgument>() >> words;
+        const QList<uint> words = states(*program, *frame);
         if (!words.isEmpty() && bool(words.first() & (1u << kShowing)) == shown)
             return true;
     }
     return false;
+}
+
+QString ScreenReader::focused(qint64 pid) const
+{
+    const std::optional<QString> program = connectionOf(pid);
+    return program ? focusedUnder(*program, kRoot) : QString();
+}
+
+// Down the shown objects only: a hidden window's controls have no keyboard to hold.
+QString ScreenReader::focusedUnder(const QString &program, const QString &path) const
+{
+    for (const QString &child : children(program, path)) {
+        const QList<uint> words = states(program, child);
+        if (words.isEmpty() || !(words.first() & (1u << kShowing)))
+            continue;
+        if (words.first() & (1u << kFocused))
+            return name(program, child);
+        if (const QString below = focusedUnder(program, child); !below.isEmpty())
+            return below;
+    }
+    return {};
+}
+
+QList<uint> ScreenReader::states(const QString &program, const QString &path) const
+{
+    QList<uint> words;
+    call(program, path, kAccessible, QStringLiteral("GetState")).arguments().value(0).value<QDBusArgument>() >> words;
+    return words;
 }
 
 QDBusMessage ScreenReader::call(const QString &service, const QString &path, const QString &interface, const QString &method,
@@ -73,7 +101,9 @@ QDBusMessage ScreenReader::call(const QString &service, const QString &path, con
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    return m_bus.call(message);
+    // Bounded: an object that the bridge no longer has may get no answer at all, and the call
+    // would wait D-Bus's own 25 s.
+    return m_bus.call(message, QDBus::Block, kAnswerMs);
 }
 
 std::optional<QString> ScreenReader::connectionOf(qint64 pid) const

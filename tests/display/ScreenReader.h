@@ -27,7 +27,13 @@ public:
     // window takes to show.
     bool awaitShowing(qint64 pid, const QString &window, bool shown = true);
 
+    // The name of what has the keyboard in process `pid`, as far as it shows; empty where
+    // nothing has.
+    QString focused(qint64 pid) const;
+
 private:
+    QList<uint> states(const QString &program, const QString &path) const;
+    QString focusedUnder(const QString &program, const QString &path) const;
     QDBusMessage call(const QString &service, const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) const;
     std::optional<QString> connectionOf(qint64 pid) const;

@@ -20,6 +20,7 @@ private slots:
     void listIsNoWindowOfItsOwn_data();
     void listIsNoWindowOfItsOwn();
     void helpsTitleBarHasACloseBoxAlone();
+    void escapeGivesTheKeyboardBackToTheListButton();
 
 private:
     static QList<OwnCompositor::Window> awaitWindows(const OwnCompositor &desktop, QSize size, bool other);
@@ -115,6 +116,44 @@ void TestWaylandCompositors::helpsTitleBarHasACloseBoxAlone()
     }
     QVERIFY(desktop.click(QPoint(place.right() - 14, place.top() + 12)));
     QVERIFY2(reader.awaitShowing(program.processId(), kHelpTitle, false), "help did not go when its close box was clicked");
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+// Where the list is a part of the main window, the keyboard goes as where it is a window of its
+// own: the list opened by Enter on the main window's list button and closed by Escape, the
+// keyboard is on the list button again, as the main window had it.
+void TestWaylandCompositors::escapeGivesTheKeyboardBackToTheListButton()
+{
+    constexpr uint kEscape = 1, kTab = 15, kEnter = 28, kShift = 42;  // as evdev numbers the keys
+    OwnCompositor desktop(OwnCompositor::Mutter);
+    QVERIFY2(desktop.running(), "the compositor did not come up within 60 s");
+    ScreenReader reader(desktop.sessionBus());
+    TestProcess program;
+    program.setProcessEnvironment(desktop.environment());
+    program.start(QStringLiteral(ZELVIKA_EXE), {});
+    const QList<OwnCompositor::Window> shown = awaitWindows(desktop, kMainSize, false);
+    QVERIFY(!shown.isEmpty());
+    // Clicked into, as a user would first: the keyboard goes to the window the pointer chose.
+    QVERIFY(desktop.click(shown.first().place.topLeft() + kBareSkin));
+    // Back from the first powder, which has the keyboard at start, to the list button.
+    QString focused;
+    QVERIFY2(QTest::qWaitFor([&] { return !(focused = reader.focused(program.processId())).isEmpty(); }, kShowMs),
+             "nothing has the keyboard at start");
+    for (int tabs = 0; focused != kListTitle; ++tabs) {
+        QVERIFY2(tabs < 80, "Shift+Tab never reached the list button");
+        QVERIFY(desktop.key({kShift, kTab}));
+        const QString before = focused;
+        QVERIFY2(QTest::qWaitFor([&] { return (focused = reader.focused(program.processId())) != before; }, kShowMs),
+                 qPrintable(QStringLiteral("Shift+Tab left the keyboard on \"%1\"").arg(before)));
+    }
+    QVERIFY(desktop.key({kEnter}));
+    QVERIFY2(reader.awaitShowing(program.processId(), kListTitle), "Enter on the list button did not show the list");
+    QVERIFY2(QTest::qWaitFor([&] { return reader.focused(program.processId()) != kListTitle; }, kShowMs),
+             "the list did not take the keyboard");
+    QVERIFY(desktop.key({kEscape}));
+    QVERIFY2(reader.awaitShowing(program.processId(), kListTitle, false), "Escape did not close the list");
+    QVERIFY2(QTest::qWaitFor([&] { return (focused = reader.focused(program.processId())) == kListTitle; }, kShowMs),
+             qPrintable(QStringLiteral("after Escape the keyboard is on \"%1\"").arg(focused)));
     QCOMPARE(program.state(), QProcess::Running);
 }
 
