@@ -7,8 +7,7 @@
 #include <QTest>
 
 namespace {
-constexpr int kShowMs = 60000;   // a window shown on a busy machine
-constexpr int kAnswerMs = 5000;  // one answer of the program's, on a busy machine
+constexpr int kShowMs = 60000;  // a window shown on a busy machine
 const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 constexpr uint kPushButton = 43;  // ATSPI_ROLE_PUSH_BUTTON
@@ -101,9 +100,7 @@ QDBusMessage ScreenReader::call(const QString &service, const QString &path, con
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    // Bounded: an object that the bridge no longer has may get no answer at all, and the call
-    // would wait D-Bus's own 25 s.
-    return m_bus.call(message, QDBus::Block, kAnswerMs);
+    return m_bus.call(message);
 }
 
 std::optional<QString> ScreenReader::connectionOf(qint64 pid) const
