@@ -81,6 +81,20 @@ void followScaleChanges(QWidget *window);
 // Call before the window is first shown.
 void attachToMainWindow(QWidget *window, QWidget *main);
 
+// Where the compositor alone places windows (Wayland), makes `window`, which has the main
+// window's size and lies over it whole, a part of the main window instead of a window of its
+// own: whatever the compositor does with windows, it can neither put it elsewhere nor give it
+// a taskbar entry. Says whether it did; elsewhere it stays a window of its own, which the
+// program keeps over the main window (keepOver). Call before the window is first shown.
+bool embedInMainWindow(QWidget *window, QWidget *main);
+
+// Where nothing else draws the title bar of the framed `window` (a Wayland compositor that
+// leaves frames to its clients, as mutter and weston do), gives it one of the program's own:
+// the icon, the title and a close box. Qt 6.4's own title bar there draws minimise and maximise
+// whatever the window's flags say, and its maximise moves a window of fixed size. Call before
+// the window is first shown.
+void drawTitleBarWhereNoneIs(QWidget *window);
+
 // Where a window's shape only limits where it takes presses (Wayland), makes the skinned
 // `window` see-through, so that the skin's cut-out pixels, drawn transparent there, show what
 // lies beneath. Elsewhere the shape cuts them out. Call before the window is first shown.

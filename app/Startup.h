@@ -26,11 +26,12 @@ void choosePlatform();
 // application object exists.
 void startNoSessionBus();
 
-// On Wayland, where the compositor draws the frames of windows itself, keeps Qt from making
-// ready to draw its own: Qt (6.4) asks at the first window, framed or not, whether it can,
-// and loads the GL driver to answer, which the program, drawing with the processor, never
-// uses otherwise. Where Qt draws the frames (weston, GNOME), it still does. A choice the user
-// made is respected. Call after choosePlatform, before the application object exists.
+// On Wayland, keeps Qt from drawing window frames of its own: the compositor draws them where
+// it does (KWin), and elsewhere (weston, GNOME) the program draws the help window's title bar
+// itself (drawTitleBarWhereNoneIs), as Qt 6.4's offers minimise and maximise whatever the
+// window's flags say. Nor does Qt then load the GL driver that it needs for its frames, which
+// the program, drawing with the processor, never uses otherwise. A choice the user made is
+// respected. Call after choosePlatform, before the application object exists.
 void leaveFramesToTheCompositor();
 
 // Whether the X11 or Wayland platform chosen for this run has a display to open; ask before

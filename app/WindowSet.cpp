@@ -76,10 +76,13 @@ void WindowSet::complete()
     // Before any native window exists: the help window's first one must get its hints too.
     m_later->Form2.installEventFilter(this);
     m_later->Form3.installEventFilter(this);
-    showCutOutThrough(&m_later->Form2);
-    followScaleChanges(&m_later->Form2);
-    attachToMainWindow(&m_later->Form2, &Form1);
+    if (!embedInMainWindow(&m_later->Form2, &Form1)) {
+        showCutOutThrough(&m_later->Form2);
+        followScaleChanges(&m_later->Form2);
+        attachToMainWindow(&m_later->Form2, &Form1);
+    }
     attachToMainWindow(&m_later->Form3, &Form1);
+    drawTitleBarWhereNoneIs(&m_later->Form3);
     askFrameExtents(&m_later->Form3);
     m_frameAnswered = QDeadlineTimer(kFrameAnswerMs);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/zelvika.ico")));
@@ -130,6 +133,9 @@ bool WindowSet::closing(QWidget *window, QEvent *event)
     if (window->isActiveWindow())
         passActivationFrom(window);
     window->hide();
+    // As a window's activation gives the keyboard back where it was in that window.
+    if (!window->isWindow() && m_focusUnderPart)
+        m_focusUnderPart->setFocus(Qt::ActiveWindowFocusReason);
     keepInOrder();
     return true;
 }
@@ -183,13 +189,16 @@ void WindowSet::show(QWidget *window)
 {
     if (!window->isVisible()) {
         bool placedByFrame = true;
-        if (!m_placed.contains(window)) {
+        // A part of the main window (embedInMainWindow) has its place there for good.
+        if (window->isWindow() && !m_placed.contains(window)) {
             placedByFrame = placeFirstTime(window);
             m_placed.insert(window);
         }
         showAgain(window);
         applyMonitorRule(window);
         keepInOrder();
+        if (QWidget *focus = QApplication::focusWidget(); !window->isWindow())
+            m_focusUnderPart = Form1.isAncestorOf(focus) ? focus : nullptr;
         window->showNormal();
         keepInOrder();
         if (!placedByFrame)
@@ -261,7 +270,7 @@ void WindowSet::centre(QWidget *window, const QMargins &frame)
 void WindowSet::applyMonitorRule(QWidget *window)
 {
     const QWidget *active = QApplication::activeWindow();
-    if (!active || active == window)
+    if (!active || active == window || !window->isWindow())
         return;
     const QScreen *target = active->screen();
     const QScreen *current = QGuiApplication::screenAt(window->frameGeometry().center());

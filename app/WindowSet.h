@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 
@@ -58,6 +59,7 @@ private:
     QHash<const QWidget *, QPoint> m_hiddenAt;   // where each hidden window's client area was
     QSet<QWidget *> m_hiddenWithMain;            // shown when the main window was minimised
     QDeadlineTimer m_frameAnswered;              // when the help window's frame is known at the latest
+    QPointer<QWidget> m_focusUnderPart;          // the keyboard's place before a part of the main window covered it
     // Last, so that the windows go first: what they do as they go reaches the members above.
     std::unique_ptr<Later> m_later;              // the list and help windows, once made
 };

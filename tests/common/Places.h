@@ -20,6 +20,7 @@ inline constexpr QPoint kImage16(80, 168);             // a powder icon on the s
 inline constexpr QPoint kMainBackground(300, 420);      // bare skin right of the shelf: a press drags
 inline constexpr QRect kPanel(192, 56, 225, 200);       // the recipe panel's texts
 inline constexpr QPoint kListBackground(420, 480);      // bare skin right of the stone list
+inline constexpr QPoint kBareSkin(300, 420);            // the main window's skin, where no control lies
 inline constexpr QRect kStoneList(288, 328, 121, 153);  // Memo2
 inline constexpr QPoint kPage(4, 28);  // the help window's page area, client-relative
 inline constexpr QRect kTabRow(0, 0, 337, 24);  // its 18 px tabs and what a style draws around them

@@ -10,7 +10,6 @@
 namespace {
 constexpr int kStartMs = 60000;   // weston and its shell on a busy machine; a second when idle
 constexpr int kAnswerMs = 30000;  // a debug client or the screenshooter, as xtool() allows
-const QString kSocket = QStringLiteral("zelvika-wayland");
 
 // The shell's background is a view of the compositor's scene like any other: once it is
 // there, the desktop is drawn and takes windows in.
@@ -22,20 +21,15 @@ bool hasBackground(const QString &scene)
 
 OwnWeston::OwnWeston()
 {
-    QFile config(m_runtime.filePath(QStringLiteral("weston.ini")));
-    if (!m_runtime.isValid() || !config.open(QIODevice::WriteOnly))
+    QFile config(m_session.file(QStringLiteral("weston.ini")));
+    if (!m_session.valid() || !config.open(QIODevice::WriteOnly))
         return;
     // No fading in of the desktop or of a window: a picture shows what is there.
     config.write("[shell]\nbackground-color=0xff2a6f4e\npanel-position=none\nstartup-animation=none\n"
                  "animation=none\nclose-animation=none\nfocus-animation=none\n");
     config.close();
-    QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
-    own.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    m_bus.setProcessEnvironment(own);
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {"--session", "--nofork", "--address=unix:path=" + m_runtime.filePath(QStringLiteral("bus"))});
-    m_weston.setProcessEnvironment(own);
-    m_weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + kSocket, "--width=1280",
+    m_weston.setProcessEnvironment(m_session.compositor());
+    m_weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + WaylandSession::socket(), "--width=1280",
                                                "--height=1024", "--use-pixman", "--debug", "--config=" + config.fileName()});
     const QDeadlineTimer deadline(kStartMs);
     const auto await = [&](const auto &condition) {
@@ -48,9 +42,9 @@ OwnWeston::OwnWeston()
     };
     const auto scene = [this] { return run(QStringLiteral("weston-debug"), {"scene-graph"}); };
     // Asked once it listens: a debug client that finds no socket says so in the log.
-    if (!await([this] { return QFile::exists(m_runtime.filePath(kSocket)); }) || !await([&] { return hasBackground(scene()); }))
+    if (!await([this] { return QFile::exists(m_session.file(WaylandSession::socket())); }) || !await([&] { return hasBackground(scene()); }))
         return;
-    const QString log = m_runtime.filePath(QStringLiteral("protocol.log"));
+    const QString log = m_session.file(QStringLiteral("protocol.log"));
     m_protocolLog.setProcessEnvironment(environment());
     m_protocolLog.setStandardOutputFile(log);
     m_protocolLog.start(QStringLiteral("weston-debug"), {"proto"});
@@ -62,30 +56,13 @@ OwnWeston::~OwnWeston()
 {
     m_protocolLog.end(SIGTERM);
     m_weston.end(SIGTERM);
-    m_bus.end(SIGTERM);
-}
-
-QProcessEnvironment OwnWeston::environment() const
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_SOCKET"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus());
-    return environment;
-}
-
-QString OwnWeston::sessionBus() const
-{
-    return "unix:path=" + m_runtime.filePath(QStringLiteral("bus"));
 }
 
 QString OwnWeston::run(const QString &program, const QStringList &args) const
 {
     TestProcess process;
     process.setProcessEnvironment(environment());
-    process.setWorkingDirectory(m_runtime.path());
+    process.setWorkingDirectory(m_session.folder());
     process.start(program, args);
     if (!process.waitForFinished(kAnswerMs))
         qWarning("%s %s: no answer within %d s", qPrintable(program), qPrintable(args.join(' ')), kAnswerMs / 1000);
@@ -111,7 +88,7 @@ QList<OwnWeston::View> OwnWeston::views() const
 QImage OwnWeston::screenshot() const
 {
     // It writes wayland-screenshot-<time>.png into the folder it runs in.
-    const QDir folder(m_runtime.path());
+    const QDir folder(m_session.folder());
     run(QStringLiteral("weston-screenshooter"), {});
     QImage shot;
     for (const QString &name : folder.entryList({QStringLiteral("wayland-screenshot-*.png")})) {
@@ -123,6 +100,6 @@ QImage OwnWeston::screenshot() const
 
 QString OwnWeston::requests() const
 {
-    QFile log(m_runtime.filePath(QStringLiteral("protocol.log")));
+    QFile log(m_session.file(QStringLiteral("protocol.log")));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }

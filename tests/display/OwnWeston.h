@@ -1,12 +1,11 @@
 #pragma once
 
-#include "XDesktop.h"
+#include "WaylandSession.h"
 
 #include <QImage>
 #include <QList>
 #include <QProcessEnvironment>
 #include <QRect>
-#include <QTemporaryDir>
 
 // A Wayland desktop of the test's own without XWayland: weston on its headless backend,
 // drawing on the processor so that its screenshooter has pixels to give, under a plain
@@ -38,16 +37,15 @@ public:
 
     // For a program started on this desktop: its compositor and session bus, no X display,
     // no platform chosen.
-    QProcessEnvironment environment() const;
-    QString sessionBus() const;
+    QProcessEnvironment environment() const { return m_session.client(); }
+    QString sessionBus() const { return m_session.bus(); }
 
 private:
     QString run(const QString &program, const QStringList &args) const;
 
-    QTemporaryDir m_runtime;  // XDG_RUNTIME_DIR: the compositor's socket, the bus, the pictures
-    // Ended in the reverse order: the protocol log, the compositor, then the bus. SIGTERM,
-    // should the test die, lets the compositor take its socket and lock away.
-    TestProcess m_bus{SIGTERM};
+    WaylandSession m_session;  // the pictures too
+    // Ended in the reverse order: the protocol log, then the compositor. SIGTERM, should the
+    // test die, lets the compositor take its socket and lock away.
     TestProcess m_weston{SIGTERM};
     TestProcess m_protocolLog{SIGTERM};
     bool m_running = false;

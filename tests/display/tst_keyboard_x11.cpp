@@ -9,7 +9,6 @@
 namespace {
 constexpr int kWaitMs = 20000;                 // for a window to come or go on a busy machine
 const QRect kMainWindow(QPoint(), kMainSize);
-const QPoint kBareSkin(300, 420);              // no control lies there
 
 bool hidden(const Program &program, const QString &title)
 {

@@ -1,8 +1,8 @@
 // The program on the Wayland desktops most people have, on their compositors' own surfaces
-// rather than through XWayland: where the compositor draws the frames of windows (KDE's KWin),
-// Qt is not made ready to draw its own, and the program loads no GL driver, which it never
-// draws with; where the compositor leaves them to the program (GNOME's mutter), Qt draws them
-// and needs its GL client for that.
+// rather than through XWayland: Qt is never made ready to draw frames of its own, which would
+// need its GL client, and the program loads no GL driver, which it never draws with. KDE's KWin
+// draws the frames of windows itself; where the compositor leaves them to the program (GNOME's
+// mutter), the program draws its help window's title bar itself.
 #include "XDesktop.h"
 
 #include <QDeadlineTimer>
@@ -34,22 +34,20 @@ class TestWaylandFrames : public QObject
 {
     Q_OBJECT
 private slots:
-    void glDriverOnlyWhereQtDrawsTheFrames_data();
-    void glDriverOnlyWhereQtDrawsTheFrames();
+    void noGlDriverWhoeverDrawsTheFrames_data();
+    void noGlDriverWhoeverDrawsTheFrames();
 };
 
-void TestWaylandFrames::glDriverOnlyWhereQtDrawsTheFrames_data()
+void TestWaylandFrames::noGlDriverWhoeverDrawsTheFrames_data()
 {
     QTest::addColumn<QString>("session");  // its folder, as xsession.sh keeps it
-    QTest::addColumn<bool>("qtDrawsFrames");
-    QTest::newRow("KDE's KWin, which draws the frames") << qEnvironmentVariable("ZELVIKA_SESSION_KWIN") << false;
-    QTest::newRow("GNOME's mutter, which leaves them to the program") << qEnvironmentVariable("ZELVIKA_SESSION_MUTTER") << true;
+    QTest::newRow("KDE's KWin, which draws the frames") << qEnvironmentVariable("ZELVIKA_SESSION_KWIN");
+    QTest::newRow("GNOME's mutter, which leaves them to the program") << qEnvironmentVariable("ZELVIKA_SESSION_MUTTER");
 }
 
-void TestWaylandFrames::glDriverOnlyWhereQtDrawsTheFrames()
+void TestWaylandFrames::noGlDriverWhoeverDrawsTheFrames()
 {
     QFETCH(QString, session);
-    QFETCH(bool, qtDrawsFrames);
     QVERIFY(!session.isEmpty());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -66,8 +64,8 @@ void TestWaylandFrames::glDriverOnlyWhereQtDrawsTheFrames()
     QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    QCOMPARE(mapped.contains("/libEGL_mesa.so"), qtDrawsFrames);
-    QCOMPARE(mapped.contains("_dri.so"), qtDrawsFrames);
+    QVERIFY(!mapped.contains("/libEGL_mesa.so"));
+    QVERIFY(!mapped.contains("_dri.so"));
     QCOMPARE(program.state(), QProcess::Running);
 }
 

@@ -96,7 +96,41 @@ QList<QWidget *> TForm2::buildLists()
 
 void TForm2::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
-        m_herbList->setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() == QEvent::ActivationChange)
+        focusFirstList();
     QWidget::changeEvent(event);
+}
+
+// Shown inside a window that is active already (where the list is a part of the main window),
+// the list gets no activation of its own to take the keyboard at.
+void TForm2::showEvent(QShowEvent *event)
+{
+    focusFirstList();
+    QWidget::showEvent(event);
+}
+
+void TForm2::focusFirstList()
+{
+    if (isActiveWindow() && !focusWidget())
+        m_herbList->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Tab goes round the list's own controls also where the list is a part of another window,
+// whose controls it covers.
+bool TForm2::focusNextPrevChild(bool next)
+{
+    if (isWindow())
+        return QWidget::focusNextPrevChild(next);
+    QWidget *from = focusWidget();
+    if (!from)
+        return false;
+    for (QWidget *to = from;;) {
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+        if (to == from)
+            return false;
+        if (isAncestorOf(to) && to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }

@@ -20,8 +20,11 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void focusFirstList();
     QList<QWidget *> buildFixed();
     QList<QWidget *> buildLists();
 

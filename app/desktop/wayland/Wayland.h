@@ -19,8 +19,8 @@ QString unreachable();
 
 // Whether the compositor draws the frames of framed windows itself (xdg-decoration, in the
 // mode it prefers for a client that asks for none, as Qt asks for none). Asked of it on a
-// window of its own that is never shown; false where it cannot be asked. Ask before the
-// application object exists.
+// window of its own that is never shown, over a connection of its own; false where it cannot
+// be asked.
 bool compositorDrawsFrames();
 
 }  // namespace wayland

@@ -170,6 +170,12 @@ void followScaleChanges(QWidget *window)
 // Windows stacks an owned window above its owner itself (keepOver).
 void attachToMainWindow(QWidget *, QWidget *) {}
 
+// Windows draws the title bar of every framed window, with the buttons its styles ask for.
+void drawTitleBarWhereNoneIs(QWidget *) {}
+
+// Windows places the list over the main window where the program asks.
+bool embedInMainWindow(QWidget *, QWidget *) { return false; }
+
 // Windows lets the program place its windows: the drag moves the window itself.
 void letCompositorMove(QWidget *) {}
 

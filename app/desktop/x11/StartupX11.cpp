@@ -72,10 +72,8 @@ void choosePlatform()
 
 void leaveFramesToTheCompositor()
 {
-    if (!wayland::platformNamed(qEnvironmentVariable("QT_QPA_PLATFORM"))
-        || qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        return;
-    if (wayland::compositorDrawsFrames())
+    if (wayland::platformNamed(qEnvironmentVariable("QT_QPA_PLATFORM"))
+        && !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
