@@ -235,13 +235,17 @@ void TestMainWindowX11::listButtonWorksTheMomentTheWindowShows()
     const qulonglong list = program.window(kListTitle);
     QVERIFY(list);
     QTRY_COMPARE(geometry(list), geometry(program.main()));
-    // Shown whole: its pictures and lists, as on any later showing.
+    // Shown whole: its pictures and lists, as on any later showing. Once it is active: its
+    // first list then shows the focus, which a busy window manager gives it well after the
+    // list first shows.
     const QRect lists = kStoneList.adjusted(-280, -320, 0, 0);
+    QVERIFY(awaitFocus(list));
     const QImage first = awaitChange(list, lists, QImage());
     clickAt(list, kCloseButton);
     QTRY_VERIFY(!program.window(kListTitle, 0));
     clickAt(program.main(), kListButton);
     QVERIFY(program.window(kListTitle));
+    QVERIFY(awaitFocus(list));
     QTRY_COMPARE(grab(list, lists), first);
 }
 
