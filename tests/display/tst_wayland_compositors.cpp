@@ -23,8 +23,18 @@ private slots:
     void escapeGivesTheKeyboardBackToTheListButton();
 
 private:
+    static QList<OwnCompositor::Window> start(TestProcess &program, const OwnCompositor &desktop);
     static QList<OwnCompositor::Window> awaitWindows(const OwnCompositor &desktop, QSize size, bool other);
 };
+
+// Starts the program on the compositor and waits for its main window: the compositor's windows
+// then.
+QList<OwnCompositor::Window> TestWaylandCompositors::start(TestProcess &program, const OwnCompositor &desktop)
+{
+    program.setProcessEnvironment(desktop.environment());
+    program.start(QStringLiteral(ZELVIKA_EXE), {});
+    return awaitWindows(desktop, kMainSize, false);
+}
 
 // The compositor's windows once one of them is of `size`, or once one is of another size than
 // that (and more than the pixel that mutter gives a window before it knows its size); what it
@@ -61,9 +71,7 @@ void TestWaylandCompositors::listIsNoWindowOfItsOwn()
     QVERIFY2(desktop.running(), "the compositor did not come up within 60 s");
     ScreenReader reader(desktop.sessionBus());
     TestProcess program;
-    program.setProcessEnvironment(desktop.environment());
-    program.start(QStringLiteral(ZELVIKA_EXE), {});
-    const QList<OwnCompositor::Window> before = awaitWindows(desktop, kMainSize, false);
+    const QList<OwnCompositor::Window> before = start(program, desktop);
     QCOMPARE(before.size(), 1);
     QVERIFY2(reader.press(program.processId(), kMainTitle, kListTitle), "no list button to press");
     QVERIFY2(reader.awaitShowing(program.processId(), kListTitle), "the list did not show");
@@ -95,9 +103,7 @@ void TestWaylandCompositors::helpsTitleBarHasACloseBoxAlone()
     QVERIFY2(desktop.running(), "the compositor did not come up within 60 s");
     ScreenReader reader(desktop.sessionBus());
     TestProcess program;
-    program.setProcessEnvironment(desktop.environment());
-    program.start(QStringLiteral(ZELVIKA_EXE), {});
-    awaitWindows(desktop, kMainSize, false);
+    start(program, desktop);
     QVERIFY2(reader.press(program.processId(), kMainTitle, kHelpTitle), "no help button to press");
     const QList<OwnCompositor::Window> shown = awaitWindows(desktop, kMainSize, true);
     const auto help = std::find_if(shown.begin(), shown.end(), [](const OwnCompositor::Window &window) {
@@ -129,9 +135,7 @@ void TestWaylandCompositors::escapeGivesTheKeyboardBackToTheListButton()
     QVERIFY2(desktop.running(), "the compositor did not come up within 60 s");
     ScreenReader reader(desktop.sessionBus());
     TestProcess program;
-    program.setProcessEnvironment(desktop.environment());
-    program.start(QStringLiteral(ZELVIKA_EXE), {});
-    const QList<OwnCompositor::Window> shown = awaitWindows(desktop, kMainSize, false);
+    const QList<OwnCompositor::Window> shown = start(program, desktop);
     QVERIFY(!shown.isEmpty());
     // Clicked into, as a user would first: the keyboard goes to the window the pointer chose.
     QVERIFY(desktop.click(shown.first().place.topLeft() + kBareSkin));
