@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,7 +84,7 @@ bool OwnCompositor::click(QPoint at)
     const QVariantList step = {double(at.x()), double(at.y())};
     return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {-100000.0, 0.0})
         && remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {0.0, -100000.0})
-        && takenIn([&] { return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), step); })
+        && takenIn([&] { return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), step); }, kAnswerMs)
         && remoteDesktop(QStringLiteral("NotifyPointerButton"), {kLeftButton, true})
         && remoteDesktop(QStringLiteral("NotifyPointerButton"), {kLeftButton, false});
 }
@@ -97,7 +98,7 @@ bool OwnCompositor::key(const QList<uint> &codes)
         for (auto code = codes.crbegin(); code != codes.crend(); ++code)
             sent = sent && remoteDesktop(QStringLiteral("NotifyKeyboardKeycode"), {*code, false});
         return sent;
-    });
+    }, kAnswerMs);
 }
 
 // The session lives as long as the connection that made it, which the test keeps to the end.
@@ -112,30 +113,55 @@ bool OwnCompositor::startInput()
         QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
         QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession")));
     m_input = made.arguments().value(0).value<QDBusObjectPath>().path();
-    // Mutter 43 makes a session's pointer and keyboard as they are first used, and only then
-    // tells clients that its seat has them: a client takes them up after that first input and
-    // misses it (its protocol log shows wl_seat.capabilities change, then no button, or only a
-    // key's release). So a click where no window lies, at the screen's bottom right corner, and
-    // a lone Shift come first.
+    if (m_input.isEmpty() || !remoteDesktop(QStringLiteral("Start"), {}))
+        return false;
+    // Mutter 43 makes a session's pointer and keyboard as they are first used, drops what is
+    // sent while it makes them, and only then tells clients that its seat has them: a client
+    // takes them up after that first input and misses it (its protocol log shows
+    // wl_seat.capabilities change, then no button, or only a key's release). So the pointer is
+    // nudged and a lone Shift pressed until the compositor has taken each in; then a click where
+    // no window lies, at the screen's bottom right corner.
     constexpr uint kShift = 42;
-    return !m_input.isEmpty() && remoteDesktop(QStringLiteral("Start"), {}) && click(QPoint(1279, 1023))
-        && key({kShift});
+    return madeByUse([&] { return remoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {1.0, 1.0}); })
+        && madeByUse([&] {
+               return remoteDesktop(QStringLiteral("NotifyKeyboardKeycode"), {kShift, true})
+                   && remoteDesktop(QStringLiteral("NotifyKeyboardKeycode"), {kShift, false});
+           })
+        && click(QPoint(1279, 1023));
 }
 
-// Sends input, and waits until the compositor has taken it in: its idle time starts afresh at
-// any input.
-bool OwnCompositor::takenIn(const std::function<bool()> &send) const
+// Sends input again and again until the compositor has taken it in: a device that mutter makes
+// as it is first used.
+bool OwnCompositor::madeByUse(const std::function<bool()> &send) const
+{
+    const QDeadlineTimer deadline(kAnswerMs);
+    while (!takenIn(send, 2000)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+// Sends input, and waits up to `ms` until the compositor has taken it in: its idle time starts
+// afresh at any input. Without input it grows at least by the time between the two answers, so
+// one smaller by more than a clock tick tells of input, however late a busy compositor answers.
+bool OwnCompositor::takenIn(const std::function<bool()> &send, int ms) const
 {
     const auto idleMs = [] {
         const QDBusMessage idle = QDBusConnection(QStringLiteral("zelvika-input"))
                                       .call(QDBusMessage::createMethodCall(
                                           QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
                                           QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime")));
-        return idle.arguments().value(0).toULongLong();
+        return qint64(idle.arguments().value(0).toULongLong());
     };
-    QTest::qWait(100);  // so that the idle time grows past any answer's delay first
-    const quint64 before = idleMs();
-    return send() && QTest::qWaitFor([&] { return idleMs() < before; }, kAnswerMs);
+    QTest::qWait(100);  // so that the idle time is well past a tick first
+    const qint64 before = idleMs();
+    QElapsedTimer sinceBefore;
+    sinceBefore.start();
+    return send() && QTest::qWaitFor([&] {
+        const qint64 asked = sinceBefore.elapsed();
+        return idleMs() + 20 < before + asked;
+    }, ms);
 }
 
 bool OwnCompositor::remoteDesktop(const QString &method, const QVariantList &arguments) const

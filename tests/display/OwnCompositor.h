@@ -48,7 +48,8 @@ private:
     QString log() const;
 
     bool startInput();
-    bool takenIn(const std::function<bool()> &send) const;
+    bool madeByUse(const std::function<bool()> &send) const;
+    bool takenIn(const std::function<bool()> &send, int ms) const;
     bool remoteDesktop(const QString &method, const QVariantList &arguments) const;
 
     Kind m_kind;
