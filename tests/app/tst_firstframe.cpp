@@ -1,7 +1,9 @@
 // The main window's first frame is drawn before the desktop's font set-up is read, with the
 // program's own faces alone; the desktop's set-up takes over before anything else is made,
 // and nothing the main window shows changes as it does.
+#include "Controls.h"
 #include "Fonts.h"
+#include "MainLayout.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
@@ -41,6 +43,8 @@ class TestFirstFrame : public QObject
 private slots:
     void initTestCase();
     void desktopFontsTakeOverUnseen();
+    void picturesAreTheLiveTexts_data();
+    void picturesAreTheLiveTexts();
 
 private:
     QTemporaryDir m_home;  // a user of their own, without font settings of their own
@@ -80,6 +84,37 @@ void TestFirstFrame::desktopFontsTakeOverUnseen()
     for (const char *icon : kIcons)
         QVERIFY2(laterFrames.value(icon) == firstFrames.value(icon), icon);
     QVERIFY(TForm1().grab().toImage() == startFrame);
+}
+
+void TestFirstFrame::picturesAreTheLiveTexts_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("file");
+    for (std::span<const ui::ControlSpec> table : form1::kTextTables) {
+        for (const ui::ControlSpec &row : table) {
+            if (*row.picture)
+                QTest::newRow(row.name) << QByteArray(row.name) << QString::fromUtf8(row.picture);
+        }
+    }
+    const ui::ControlSpec &description = form1::kDescription;
+    QTest::newRow(description.name) << QByteArray(description.name) << QString::fromUtf8(description.picture);
+}
+
+// Each picture of a first text holds its control's live text at the window's place of it, pixel
+// for pixel, and is as large as its label.
+void TestFirstFrame::picturesAreTheLiveTexts()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, file);
+    const QImage picture = ui::art(file).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!picture.isNull(), qPrintable(file));
+    TForm1 live;
+    const QWidget *control = live.findChild<QWidget *>(QLatin1String(name));
+    QVERIFY(control);
+    const QImage shown = live.grab(QRect(control->pos(), picture.size())).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(shown == picture, qPrintable(file));
+    if (name != form1::kDescription.name)
+        QCOMPARE(control->size(), picture.size());
 }
 
 QTEST_MAIN(TestFirstFrame)

@@ -21,6 +21,7 @@ QFont ruleFont()
     font.setWordSpacing(3 - QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
     return font;
 }
+}  // namespace
 
 QFont labelFont(const ControlSpec &row)
 {
@@ -35,6 +36,7 @@ QFont labelFont(const ControlSpec &row)
     }
 }
 
+namespace {
 QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
 {
     auto *label = new TextLabel(parent, labelFont(row), QColor(row.color), background);

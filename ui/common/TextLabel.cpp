@@ -30,10 +30,15 @@ void TextLabel::setText(const QString &text)
     fit();
 }
 
+int TextLabel::widthOf(const QFont &font, const QString &text)
+{
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
 // As wide as the text, in the font as it is set up now.
 void TextLabel::fit()
 {
-    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(m_text));
+    const int width = widthOf(font(), m_text);
     const int right = geometry().right();
     resize(width, height());
     if (m_rightAligned)

@@ -18,6 +18,9 @@ public:
     void setText(const QString &text);
     void setRightAligned(bool rightAligned) { m_rightAligned = rightAligned; }
 
+    // How wide a label is that shows `text` in `font`: its advance, rounded up.
+    static int widthOf(const QFont &font, const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
