@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Controls.h"
+#include "DescriptionBox.h"
 #include "DragPicture.h"
 #include "Fonts.h"
 #include "MainLayout.h"
@@ -10,9 +11,7 @@
 #include "Skin.h"
 #include "TextLabel.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 
 namespace {
 QString text(std::string_view s)
@@ -109,10 +108,14 @@ QWidget *TForm1::buildPanel()
 void TForm1::buildDescription(QWidget *caption)
 {
     const ui::ControlSpec &row = form1::kDescription;
-    m_descriptionBox = new QLabel(this);
+    m_descriptionBox = new DescriptionBox(this);
     // Before its first text: a screen reader's first look at it decides what it is.
     ui::setCaption(m_descriptionBox, caption);
-    m_descriptionBox->setText(QString::fromUtf8(row.text));
+    const QString first = QString::fromUtf8(row.text);
+    if (ui::textsFromPictures())
+        m_descriptionBox->setTextPicture(first, QString::fromUtf8(row.picture));
+    else
+        m_descriptionBox->setText(first);
     m_descriptionBox->setObjectName(QLatin1String(row.name));
     m_descriptionBox->setGeometry(row.x, row.y, row.width, row.height);
     m_descriptionBox->setFont(ui::labelFont(row));
@@ -124,9 +127,6 @@ void TForm1::buildDescription(QWidget *caption)
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, QColor(row.color));
     m_descriptionBox->setPalette(palette);
-    // Drawn again as the labels are, when the fonts are set up anew.
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, m_descriptionBox, qOverload<>(&QWidget::update),
-            Qt::QueuedConnection);
 }
 
 void TForm1::ShowPowder(const TPowderEntry &entry)

@@ -48,7 +48,8 @@ struct ControlSpec {
     FontSpec font = {};
     QRgb color = qRgb(255, 255, 255);
     const char *text = "";
-    // Below :/art/. A label's: its first text, as the picture generator draws it.
+    // Below :/art/. A label's: its first text as the picture generator drew it, which it shows
+    // while the texts are drawn from pictures (textsFromPictures).
     const char *picture = "";
     const char *tooltip = "";
     const char *accessibleName = "";  // what a screen reader calls it; else its text or tooltip
