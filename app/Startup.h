@@ -1,8 +1,8 @@
 #pragma once
 
 // What the process settles before the application object exists: which platform it runs on,
-// whether that one can start, and what it tells other programs; and, once it exists, with
-// which fonts the first frame is drawn. One implementation per window system, which the
+// whether that one can start, and what it tells other programs; and, once it exists, how the
+// first frame draws its texts. One implementation per window system, which the
 // build picks: X11's (with the wayland helpers for Wayland sessions) and Windows'.
 #include <QString>
 #include <memory>
@@ -55,20 +55,12 @@ private:
     QString m_missing;
 };
 
-// Lets the main window's first frame, which shows only the program's own texts in its own
-// faces, be drawn without the desktop's font set-up: fontconfig parsing the system's rules
-// and Qt listing every font took nearly half of the start-up's instructions. Until
-// takeDesktopFonts, fontconfig then knows only the program's faces, drawn as on the desktop
-// the layouts are made for. Where that may differ from the whole set-up (the faces missing,
-// the user's or the administrator's own font settings or fonts, a scaled screen) the first
-// frame is drawn with the whole set-up as before. Call once the application object exists,
-// before any font is asked for.
-void drawFirstFrameInOwnFaces();
-
-// After the first frame, before anything else is made or any input handled: the desktop's
-// whole font set-up, for every window, text box, menu and tooltip that follows. True when it
-// took over from drawFirstFrameInOwnFaces's; the program's faces are then registered anew
-// and the labels shown so far measured and drawn again (Qt tells them by fontDatabaseChanged).
-bool takeDesktopFonts();
+// Whether the main window's fixed texts, drawn live on this desktop, would be pixel for pixel
+// the picture generator's drawings of them (fonts-wine's faces under Debian's stock font
+// rules, at scale 1), so that its first frame may show those (ui::deferFontsToPictures) and
+// load no font before it: font work was most of the first paint's cost. Not where that may
+// differ: the faces missing, the user's or the administrator's own font settings or fonts, a
+// scaled screen. Call once the application object exists, before any font is asked for.
+bool firstTextsMatchPictures();
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include "Desktop.h"
 #include "Fonts.h"
 #include "Placement.h"
-#include "Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -60,15 +59,14 @@ TForm3 &WindowSet::Form3()
     return m_later->Form3;
 }
 
-// The rest of the start: the desktop's fonts, the list and help windows, and the icon, which
-// the first paint of a frameless window does not show.
+// The rest of the start: the program's faces where the first frame's texts were pictures, the
+// list and help windows, and the icon, which the first paint of a frameless window does not show.
 void WindowSet::complete()
 {
     if (m_later)
         return;
     m_firstInput.disarm();
-    if (takeDesktopFonts())
-        ui::registerBundledFonts();
+    ui::registerDeferredFonts();
     m_later = std::make_unique<Later>();
     QObject::connect(&m_later->Form2, &TForm2::helpRequested, [this] { show(&Form3()); });
     // While another application is active its windows may cover the help window.

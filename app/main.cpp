@@ -23,8 +23,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Зельвика"));
     QApplication::setApplicationVersion(QStringLiteral(ZELVIKA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zelvika"));
-    app::drawFirstFrameInOwnFaces();
-    ui::registerBundledFonts();
+    if (app::firstTextsMatchPictures())
+        ui::deferFontsToPictures();
+    else
+        ui::registerBundledFonts();
     // Tooltips and the text boxes' menus in the program's own face, as on the desktop its
     // layouts were made for; no window then needs the desktop's face loaded at start.
     QApplication::setFont(ui::tahoma(11));

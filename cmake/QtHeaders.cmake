@@ -36,7 +36,8 @@ function(zelvika_links_widgets target out)
   endforeach()
 endfunction()
 
-# Every target on Qt Widgets in DIR and below takes the shared precompiled header.
+# Every target on Qt Widgets in DIR and below takes the shared precompiled header, unless it
+# precompiles its own.
 function(zelvika_share_qt_headers dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -47,8 +48,9 @@ function(zelvika_share_qt_headers dir)
     # Qt gives a Windows GUI program a macro of its own (QT_NEEDS_QMAIN): its one file
     # compiles alone.
     get_target_property(gui_program ${target} WIN32_EXECUTABLE)
+    get_target_property(own_headers ${target} PRECOMPILE_HEADERS)
     zelvika_links_widgets(${target} links)
-    if(links AND NOT gui_program)
+    if(links AND NOT gui_program AND NOT own_headers)
       target_precompile_headers(${target} REUSE_FROM zelvika_qt_headers)
     endif()
   endforeach()

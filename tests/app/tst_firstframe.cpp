@@ -1,15 +1,18 @@
-// The main window's first frame is drawn before the desktop's font set-up is read, with the
-// program's own faces alone; the desktop's set-up takes over before anything else is made,
+// The main window's first frame shows its fixed texts as the picture generator drew them and
+// loads no font before it; once the program's faces are registered the live text takes over,
 // and nothing the main window shows changes as it does.
+#include "Controls.h"
 #include "Fonts.h"
+#include "MainLayout.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtGui/private/qfont_p.h>
+#include <QtGui/private/qfontdatabase_p.h>
 
 namespace {
 // Rows whose texts grow and shrink the panel: the longest name, the two-column ingredients, the
@@ -27,11 +30,17 @@ QHash<QByteArray, QImage> framesOf(TForm1 &form)
     return frames;
 }
 
-// Lets the labels hear of the fonts set up anew.
+// Lets the labels hear of the faces registered.
 void handlePending()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// Whether anything of fonts has been set up: Qt's list of fonts read, or a face loaded.
+bool fontsTouched()
+{
+    return QFontDatabasePrivate::instance()->populated || !QFontCache::instance()->engineCache.isEmpty();
 }
 }  // namespace
 
@@ -40,7 +49,11 @@ class TestFirstFrame : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void desktopFontsTakeOverUnseen();
+    // These two first: they start before the faces are registered.
+    void liveTextTakesOverUnseen();
+    void textChangedFirstIsDrawnLive();
+    void picturesAreTheLiveTexts_data();
+    void picturesAreTheLiveTexts();
 
 private:
     QTemporaryDir m_home;  // a user of their own, without font settings of their own
@@ -51,35 +64,74 @@ void TestFirstFrame::initTestCase()
     QVERIFY(m_home.isValid());
     for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qputenv(variable, m_home.path().toLocal8Bit());
+    // fonts-wine's faces under Debian's stock rules, at scale 1: the desktop the pictures are of.
+    QVERIFY(app::firstTextsMatchPictures());
 }
 
-void TestFirstFrame::desktopFontsTakeOverUnseen()
+void TestFirstFrame::liveTextTakesOverUnseen()
 {
-    const QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
     // As the program starts.
-    app::drawFirstFrameInOwnFaces();
-    ui::registerBundledFonts();
+    ui::deferFontsToPictures();
     QApplication::setFont(ui::tahoma(11));
     app::WindowSet windows;
-    const QStringList firstFamilies = QFontDatabase::families();
-    const QImage startFrame = windows.Form1.grab().toImage();
-    const QHash<QByteArray, QImage> firstFrames = framesOf(windows.Form1);
-    // Nothing of the desktop's set-up is read for them: only the program's faces are known.
-    for (const char *face : {"Tahoma", "MS Sans Serif"})
-        QVERIFY2(firstFamilies.contains(QLatin1String(face)), face);
-    QVERIFY2(firstFamilies.size() <= 5, qPrintable(firstFamilies.join(QLatin1String(", "))));
-    // Child processes get the environment the program got.
-    QCOMPARE(QProcessEnvironment::systemEnvironment().toStringList(), environment);
+    const QImage firstFrame = windows.Form1.grab().toImage();
+    QVERIFY2(!fontsTouched(), "fonts were set up for the first frame");
 
     windows.Form2();  // the rest of the start, as after the first paint
     handlePending();
-    QVERIFY2(QFontDatabase::families().size() > firstFamilies.size() + 5, "the desktop's fonts are not set up");
-    // What the window showed last, then every row again, and a window made anew at its start.
-    QVERIFY(windows.Form1.grab().toImage() == firstFrames.value(kIcons.back()));
+    QVERIFY(QFontDatabase::families().contains(QLatin1String("Tahoma")));
+    QVERIFY(windows.Form1.grab().toImage() == firstFrame);
+    // And each row shown later as in a window whose texts were live from the start.
     const QHash<QByteArray, QImage> laterFrames = framesOf(windows.Form1);
+    TForm1 live;
+    QVERIFY(live.grab().toImage() == firstFrame);
+    const QHash<QByteArray, QImage> liveFrames = framesOf(live);
     for (const char *icon : kIcons)
-        QVERIFY2(laterFrames.value(icon) == firstFrames.value(icon), icon);
-    QVERIFY(TForm1().grab().toImage() == startFrame);
+        QVERIFY2(laterFrames.value(icon) == liveFrames.value(icon), icon);
+}
+
+// A screen reader may press a powder before the first frame is shown: its texts need the faces.
+void TestFirstFrame::textChangedFirstIsDrawnLive()
+{
+    TForm1 live;
+    const QHash<QByteArray, QImage> liveFrames = framesOf(live);
+    ui::deferFontsToPictures();
+    TForm1 pictured;
+    const QHash<QByteArray, QImage> frames = framesOf(pictured);
+    QVERIFY(!ui::textsFromPictures());
+    for (const char *icon : kIcons)
+        QVERIFY2(frames.value(icon) == liveFrames.value(icon), icon);
+}
+
+void TestFirstFrame::picturesAreTheLiveTexts_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("file");
+    for (std::span<const ui::ControlSpec> table : form1::kTextTables) {
+        for (const ui::ControlSpec &row : table) {
+            if (*row.picture)
+                QTest::newRow(row.name) << QByteArray(row.name) << QString::fromUtf8(row.picture);
+        }
+    }
+    const ui::ControlSpec &description = form1::kDescription;
+    QTest::newRow(description.name) << QByteArray(description.name) << QString::fromUtf8(description.picture);
+}
+
+// Each picture holds its control's live text at the window's place of it, pixel for pixel, and
+// a label drawn from it is as large as the live one.
+void TestFirstFrame::picturesAreTheLiveTexts()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, file);
+    const QImage picture = ui::art(file).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!picture.isNull(), qPrintable(file));
+    TForm1 live;
+    const QWidget *control = live.findChild<QWidget *>(QLatin1String(name));
+    QVERIFY(control);
+    const QImage shown = live.grab(QRect(control->pos(), picture.size())).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(shown == picture, qPrintable(file));
+    if (name != form1::kDescription.name)
+        QCOMPARE(control->size(), picture.size());
 }
 
 QTEST_MAIN(TestFirstFrame)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtTest>
 #include <cstdlib>
+#include <tuple>
 
 #include "StoredFile.h"
 
@@ -56,6 +57,32 @@ std::vector<Expected> expectedPictures()
     ingredients << "amilus" << "final";
     for (const QString &name : ingredients)
         all.push_back({"ingredients/" + name + ".jpg", "jpeg", {{32, 32}}, {24}});
+    // The main window's first texts as its labels draw them, on black, each once: as large as
+    // its labels (the description box's as its first line).
+    const std::tuple<const char *, int, int> texts[] = {
+        {"fire", 30, 13},
+        {"water", 28, 13},
+        {"earth", 31, 13},
+        {"air", 35, 13},
+        {"name-caption", 223, 16},
+        {"none", 13, 16},
+        {"degree-caption", 171, 16},
+        {"element-caption", 148, 16},
+        {"brew-caption", 68, 16},
+        {"ingredients-caption", 98, 16},
+        {"stone-caption", 47, 13},
+        {"herb-caption", 38, 13},
+        {"metal-caption", 47, 13},
+        {"finisher-caption", 50, 13},
+        {"description-caption", 71, 16},
+        {"clan-link", 107, 13},
+        {"sfera-link", 111, 13},
+        {"copyright", 301, 13},
+        {"no-description", 10, 11},
+    };
+    for (const auto &[name, width, height] : texts)
+        all.push_back({QStringLiteral("text/%1.bmp").arg(QLatin1String(name)), "bmp", {{width, height}}, {24},
+                       54 + height * ((width * 3 + 3) / 4 * 4)});
     // Written again from those in the forms other readers take: 24-bit twins of what the main
     // window's first paint shows, the skin as a screen image holds it, the icon theme's PNG.
     all.push_back({"derived/bmp24/skin/help.jpg.bmp", "bmp", {{12, 12}}, {24}, 54 + 12 * 36});

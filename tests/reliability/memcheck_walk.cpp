@@ -36,9 +36,12 @@ void walk(app::WindowSet &windows)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The fonts as the program sets them up: its own faces first, the desktop's after.
-    app::drawFirstFrameInOwnFaces();
-    ui::registerBundledFonts();
+    // The fonts as the program sets them up: the first frame's texts from pictures where they
+    // match, the faces after it.
+    if (app::firstTextsMatchPictures())
+        ui::deferFontsToPictures();
+    else
+        ui::registerBundledFonts();
     app::WindowSet windows;
     windows.show(&windows.Form1);
     QTimer::singleShot(0, &application, [&windows] { walk(windows); });

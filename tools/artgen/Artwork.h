@@ -30,6 +30,8 @@ std::vector<Art> skinArt();        // SkinBitmap, close and help button pictures
 std::vector<Art> powderArt();      // 34 powder icons (not Image41), 4 vials, list button
 std::vector<Art> ingredientArt();  // 47 numbered, 5 metals, Амилус (also Image41), Файналь
 std::vector<Art> helpArt();        // application icon, help window's chart icon and portrait
+// The main window's fixed texts as it draws them live; last, as it sets fontconfig up anew.
+std::vector<Art> textArt();
 
 // A picture written again from the bytes of another, with exactly the pixels Qt's reader gives
 // for those, for a reader that cannot take the other's form: the program's first paint reads

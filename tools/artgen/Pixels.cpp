@@ -85,3 +85,22 @@ QImage onBlack(const QImage &premultiplied)
     require(premultiplied, {QImage::Format_ARGB32_Premultiplied});
     return mapped(premultiplied, QImage::Format_RGB32, [](QRgb p) { return p | 0xFF000000u; });
 }
+
+void layCoverage(QRgb &pixel, QRgb colour, int coverage)
+{
+    if (coverage == 0)
+        return;
+    if (coverage == 255) {
+        pixel = colour;
+        return;
+    }
+    // x * a / 255 rounded to nearest, exactly for every 8-bit x and a.
+    const auto times = [](int x, int a) {
+        const int t = x * a;
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    const auto mixed = [&](int (*channel)(QRgb)) {
+        return times(channel(colour), coverage) + times(channel(pixel), 255 - coverage);
+    };
+    pixel = qRgb(mixed(qRed), mixed(qGreen), mixed(qBlue));
+}

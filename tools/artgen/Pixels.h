@@ -25,3 +25,8 @@ QImage straightAlpha(const QImage &premultiplied);
 
 // A premultiplied picture laid on black (Format_RGB32): its colours as they stand.
 QImage onBlack(const QImage &premultiplied);
+
+// An opaque `colour` laid over the opaque `pixel` at a glyph's grey `coverage` (0-255), as
+// Qt 6.4's raster engine lays text over 32-bit pixels without gamma correction: each channel
+// colour * coverage / 255 plus pixel * (255 - coverage) / 255, each product rounded to nearest.
+void layCoverage(QRgb &pixel, QRgb colour, int coverage);

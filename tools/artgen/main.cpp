@@ -19,7 +19,7 @@ QString g_sources;
 std::vector<Art> allArt()
 {
     std::vector<Art> all;
-    for (auto theme : {skinArt, powderArt, ingredientArt, helpArt}) {
+    for (auto theme : {skinArt, powderArt, ingredientArt, helpArt, textArt}) {
         auto part = theme();
         std::move(part.begin(), part.end(), std::back_inserter(all));
     }

@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Controls.h"
+#include "DescriptionBox.h"
 #include "DragPicture.h"
 #include "Fonts.h"
 #include "MainLayout.h"
@@ -10,9 +11,7 @@
 #include "Skin.h"
 #include "TextLabel.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 
 namespace {
 QString text(std::string_view s)
@@ -57,7 +56,7 @@ QList<QWidget *> TForm1::buildFrame()
     connect(m_background, &DragPicture::handOverRequested, this, &TForm1::moveHandOverRequested);
     ui::applySkinShape(this, m_background);
 
-    const auto built = ui::buildControls<form1::kFrame>(this, Qt::black);
+    const auto built = ui::buildControls<form1::kFrame>(this, QColor(form1::kLabelGround));
     auto *helpButton = built.get<ui::Picture>("Image25");
     auto *closeButton = built.get<ui::Picture>("Image40");
     connect(helpButton, &ui::Picture::clicked, this, &TForm1::helpRequested);
@@ -67,8 +66,8 @@ QList<QWidget *> TForm1::buildFrame()
 
 void TForm1::buildShelf()
 {
-    ui::buildControls<form1::kHeaders>(this, Qt::black);
-    const auto built = ui::buildControls<form1::kShelf>(this, Qt::black);
+    ui::buildControls<form1::kHeaders>(this, QColor(form1::kLabelGround));
+    const auto built = ui::buildControls<form1::kShelf>(this, QColor(form1::kLabelGround));
     const QList<ui::Picture *> powderIcons = built.all<ui::Picture>();
     for (qsizetype i = 0; i < powderIcons.size(); ++i) {
         ui::Picture *powderIcon = powderIcons[i];
@@ -87,7 +86,7 @@ void TForm1::buildShelf()
 
 QWidget *TForm1::buildPanel()
 {
-    const auto built = ui::buildControls<form1::kPanel>(this, Qt::black);
+    const auto built = ui::buildControls<form1::kPanel>(this, QColor(form1::kLabelGround));
     auto *listButton = built.get<ui::Picture>("Image44");
     connect(listButton, &ui::Picture::clicked, this, &TForm1::listRequested);
     // In the order in which ShowPowder writes them.
@@ -108,24 +107,26 @@ QWidget *TForm1::buildPanel()
 
 void TForm1::buildDescription(QWidget *caption)
 {
-    m_descriptionBox = new QLabel(this);
+    const ui::ControlSpec &row = form1::kDescription;
+    m_descriptionBox = new DescriptionBox(this);
     // Before its first text: a screen reader's first look at it decides what it is.
     ui::setCaption(m_descriptionBox, caption);
-    m_descriptionBox->setText(QStringLiteral("..."));
-    m_descriptionBox->setObjectName(QStringLiteral("Descr"));
-    m_descriptionBox->setGeometry(192, 304, 225, 81);
-    m_descriptionBox->setFont(ui::tahoma(11));
+    const QString first = QString::fromUtf8(row.text);
+    if (ui::textsFromPictures())
+        m_descriptionBox->setTextPicture(first, QString::fromUtf8(row.picture));
+    else
+        m_descriptionBox->setText(first);
+    m_descriptionBox->setObjectName(QLatin1String(row.name));
+    m_descriptionBox->setGeometry(row.x, row.y, row.width, row.height);
+    m_descriptionBox->setFont(ui::labelFont(row));
     m_descriptionBox->setWordWrap(true);
     m_descriptionBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_descriptionBox->setEnabled(false);  // never focused, selected or scrolled
     // On the skin's black, unfilled: a filled box would cut the skin's paint into pieces.
     QPalette palette;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, Qt::white);
+        palette.setColor(group, QPalette::WindowText, QColor(row.color));
     m_descriptionBox->setPalette(palette);
-    // Drawn again as the labels are, when the fonts are set up anew.
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, m_descriptionBox, qOverload<>(&QWidget::update),
-            Qt::QueuedConnection);
 }
 
 void TForm1::ShowPowder(const TPowderEntry &entry)

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-class QLabel;
+class DescriptionBox;
 namespace ui {
 class TextLabel;
 }
@@ -54,9 +54,9 @@ private:
         ui::TextLabel *label;
         std::string_view TPowderEntry::*field;
     };
-    DragPicture *m_background = nullptr;       // Image2
+    DragPicture *m_background = nullptr;         // Image2
     std::array<Display, 7> m_displays{};
-    QList<QWidget *> m_shelf;                  // the powder icons, in the catalogue's order
-    QLabel *m_descriptionBox = nullptr;        // Descr
-    ui::TextLabel *m_brewTimeLabel = nullptr;  // Label18
+    QList<QWidget *> m_shelf;                    // the powder icons, in the catalogue's order
+    DescriptionBox *m_descriptionBox = nullptr;  // Descr
+    ui::TextLabel *m_brewTimeLabel = nullptr;    // Label18
 };

@@ -9,6 +9,8 @@ namespace form1 {
 inline constexpr QRgb kSilver = qRgb(192, 192, 192);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kGrey = qRgb(128, 128, 128);
+// What the labels are drawn on: the skin's black.
+inline constexpr QRgb kLabelGround = qRgb(0, 0, 0);
 inline constexpr ui::FontSpec kBold13 = {13, true};
 inline constexpr ui::FontSpec kBold11 = {11, true};
 
@@ -30,10 +32,10 @@ inline constexpr ui::ControlSpec kHeaders[] = {
      .tooltip = "Под этой пробиркой находятся порошки магии земли", .accessibleName = "Земля"},
     {.kind = ui::Kind::Picture, .name = "Image39", .x = 144, .y = 40, .picture = "shelf/Image39.bmp",
      .tooltip = "Под этой пробиркой находятся порошки магии воздуха", .accessibleName = "Воздух"},
-    {.kind = ui::Kind::Label, .name = "Label2", .x = 24, .y = 72, .color = qRgb(255, 0, 0), .text = "Огонь"},
-    {.kind = ui::Kind::Label, .name = "Label3", .x = 64, .y = 72, .color = qRgb(0, 0, 255), .text = " Вода"},
-    {.kind = ui::Kind::Label, .name = "Label4", .x = 104, .y = 72, .color = qRgb(0, 128, 0), .text = "Земля"},
-    {.kind = ui::Kind::Label, .name = "Label5", .x = 144, .y = 72, .color = qRgb(255, 255, 0), .text = "Воздух"},
+    {.kind = ui::Kind::Label, .name = "Label2", .x = 24, .y = 72, .color = qRgb(255, 0, 0), .text = "Огонь", .picture = "text/fire.bmp"},
+    {.kind = ui::Kind::Label, .name = "Label3", .x = 64, .y = 72, .color = qRgb(0, 0, 255), .text = " Вода", .picture = "text/water.bmp"},
+    {.kind = ui::Kind::Label, .name = "Label4", .x = 104, .y = 72, .color = qRgb(0, 128, 0), .text = "Земля", .picture = "text/earth.bmp"},
+    {.kind = ui::Kind::Label, .name = "Label5", .x = 144, .y = 72, .color = qRgb(255, 255, 0), .text = "Воздух", .picture = "text/air.bmp"},
 };
 
 // The 35 powder icons of the shelf: element columns at x 24, 64, 104, 144; rows 32 px apart
@@ -83,29 +85,37 @@ inline constexpr ui::ControlSpec kShelf[] = {
 
 // The recipe panel's captions and displays, the list button and the footer.
 inline constexpr ui::ControlSpec kPanel[] = {
-    {.kind = ui::Kind::Label, .name = "Label9", .x = 192, .y = 40, .font = kBold13, .color = kSilver, .text = "Название магического порошка:"},
-    {.kind = ui::Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label9"},  // the powder's name
-    {.kind = ui::Kind::Label, .name = "Label6", .x = 192, .y = 72, .font = kBold13, .color = kSilver, .text = "Требуемая степень мага:"},
-    {.kind = ui::Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label6"},  // its degree
-    {.kind = ui::Kind::Label, .name = "Label7", .x = 192, .y = 104, .font = kBold13, .color = kSilver, .text = "Стихия для развития:"},
-    {.kind = ui::Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label7"},  // its element
-    {.kind = ui::Kind::Label, .name = "Label17", .x = 192, .y = 136, .font = kBold13, .color = kSilver, .text = "Вариться:"},
-    {.kind = ui::Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label17"},  // brewTimeLabel
-    {.kind = ui::Kind::Label, .name = "Label8", .x = 192, .y = 168, .font = kBold13, .color = kSilver, .text = "Ингридиенты:"},
-    {.kind = ui::Kind::Label, .name = "Label10", .x = 192, .y = 184, .font = kBold11, .color = kSilver, .text = "Камень:"},
-    {.kind = ui::Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label10"},  // the stone
-    {.kind = ui::Kind::Label, .name = "Label11", .x = 200, .y = 200, .font = kBold11, .color = kSilver, .text = "Трава:"},
-    {.kind = ui::Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label11"},  // the herb
-    {.kind = ui::Kind::Label, .name = "Label13", .x = 190, .y = 216, .font = kBold11, .color = kSilver, .text = "Металл:"},
-    {.kind = ui::Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label13"},  // the metal
-    {.kind = ui::Kind::Label, .name = "Label14", .x = 189, .y = 232, .font = kBold11, .color = kSilver, .text = "В конце:"},
-    {.kind = ui::Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .caption = "Label14"},  // the finisher
+    {.kind = ui::Kind::Label, .name = "Label9", .x = 192, .y = 40, .font = kBold13, .color = kSilver, .text = "Название магического порошка:", .picture = "text/name-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "IngrName", .x = 192, .y = 56, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label9"},  // the powder's name
+    {.kind = ui::Kind::Label, .name = "Label6", .x = 192, .y = 72, .font = kBold13, .color = kSilver, .text = "Требуемая степень мага:", .picture = "text/degree-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "IngrStepen", .x = 192, .y = 88, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label6"},  // its degree
+    {.kind = ui::Kind::Label, .name = "Label7", .x = 192, .y = 104, .font = kBold13, .color = kSilver, .text = "Стихия для развития:", .picture = "text/element-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Stihia", .x = 192, .y = 120, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label7"},  // its element
+    {.kind = ui::Kind::Label, .name = "Label17", .x = 192, .y = 136, .font = kBold13, .color = kSilver, .text = "Вариться:", .picture = "text/brew-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Label18", .x = 192, .y = 152, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label17"},  // brewTimeLabel
+    {.kind = ui::Kind::Label, .name = "Label8", .x = 192, .y = 168, .font = kBold13, .color = kSilver, .text = "Ингридиенты:", .picture = "text/ingredients-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Label10", .x = 192, .y = 184, .font = kBold11, .color = kSilver, .text = "Камень:", .picture = "text/stone-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Ingr1", .x = 248, .y = 183, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label10"},  // the stone
+    {.kind = ui::Kind::Label, .name = "Label11", .x = 200, .y = 200, .font = kBold11, .color = kSilver, .text = "Трава:", .picture = "text/herb-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Ingr2", .x = 248, .y = 198, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label11"},  // the herb
+    {.kind = ui::Kind::Label, .name = "Label13", .x = 190, .y = 216, .font = kBold11, .color = kSilver, .text = "Металл:", .picture = "text/metal-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Ingr3", .x = 248, .y = 214, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label13"},  // the metal
+    {.kind = ui::Kind::Label, .name = "Label14", .x = 189, .y = 232, .font = kBold11, .color = kSilver, .text = "В конце:", .picture = "text/finisher-caption.bmp"},
+    {.kind = ui::Kind::Label, .name = "Ingr4", .x = 248, .y = 230, .font = kBold13, .color = kWhite, .text = "...", .picture = "text/none.bmp", .caption = "Label14"},  // the finisher
     {.kind = ui::Kind::Picture, .name = "Image44", .x = 192, .y = 256, .picture = "shelf/Image44.bmp",
      .accessibleName = "Список Ингридиентов"},  // listButton
-    {.kind = ui::Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:"},  // descriptionCaption, over the description box Descr (TForm1::buildDescription)
-    {.kind = ui::Kind::Link, .name = "Label19", .x = 89, .y = 456, .font = kBold11, .color = kGrey, .text = "www.klan.example"},
-    {.kind = ui::Kind::Link, .name = "Label16", .x = 265, .y = 456, .font = kBold11, .color = kGrey, .text = "www.sfera.example"},
+    {.kind = ui::Kind::Label, .name = "Label12", .x = 192, .y = 288, .font = kBold13, .color = kSilver, .text = "Описание:", .picture = "text/description-caption.bmp"},  // descriptionCaption, over the description box Descr (TForm1::buildDescription)
+    {.kind = ui::Kind::Link, .name = "Label19", .x = 89, .y = 456, .font = kBold11, .color = kGrey, .text = "www.klan.example", .picture = "text/clan-link.bmp"},
+    {.kind = ui::Kind::Link, .name = "Label16", .x = 265, .y = 456, .font = kBold11, .color = kGrey, .text = "www.sfera.example", .picture = "text/sfera-link.bmp"},
     {.kind = ui::Kind::Label, .name = "Label15", .x = 90, .y = 472, .font = kBold11, .color = qRgb(69, 69, 69),
-     .text = "© 2004 Команда «Зельвика». Все права защищены."},
+     .text = "© 2004 Команда «Зельвика». Все права защищены.", .picture = "text/copyright.bmp"},
 };
+
+// The tables of the labels whose first texts the picture generator draws (with kDescription).
+inline constexpr std::span<const ui::ControlSpec> kTextTables[] = {kHeaders, kPanel};
+
+// The description box, made apart (TForm1::buildDescription) as a box of `width` x `height`
+// whose text wraps, on the skin's black.
+inline constexpr ui::ControlSpec kDescription = {
+    .kind = ui::Kind::Label, .name = "Descr", .x = 192, .y = 304, .width = 225, .height = 81, .color = kWhite, .text = "...", .picture = "text/no-description.bmp"};
 }  // namespace form1

@@ -21,6 +21,7 @@ QFont ruleFont()
     font.setWordSpacing(3 - QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
     return font;
 }
+}  // namespace
 
 QFont labelFont(const ControlSpec &row)
 {
@@ -35,12 +36,17 @@ QFont labelFont(const ControlSpec &row)
     }
 }
 
+namespace {
 QWidget *makeLabel(QWidget *parent, const ControlSpec &row, QColor background)
 {
     auto *label = new TextLabel(parent, labelFont(row), QColor(row.color), background);
     label->move(row.x, row.y);
     label->setRightAligned(row.align == Align::Right);
-    label->setText(QString::fromUtf8(row.text));
+    const QString text = QString::fromUtf8(row.text);
+    if (*row.picture && textsFromPictures())
+        label->setTextPicture(text, QString::fromUtf8(row.picture));
+    else
+        label->setText(text);
     if (row.align == Align::Centre)
         label->move(row.x + qFloor((row.width - label->width()) / 2.0), row.y);
     return label;

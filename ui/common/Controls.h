@@ -48,12 +48,17 @@ struct ControlSpec {
     FontSpec font = {};
     QRgb color = qRgb(255, 255, 255);
     const char *text = "";
-    const char *picture = "";  // below :/art/
+    // Below :/art/. A label's: its first text as the picture generator drew it, which it shows
+    // while the texts are drawn from pictures (textsFromPictures).
+    const char *picture = "";
     const char *tooltip = "";
     const char *accessibleName = "";  // what a screen reader calls it; else its text or tooltip
     const char *caption = "";  // a shown value: the label of an earlier row that names it
     bool silent = false;  // decoration a screen reader passes over: a neighbour says the same
 };
+
+// The face a Label, Link or Rule row draws its text in.
+QFont labelFont(const ControlSpec &row);
 
 // Creates the control as a child of `parent`, named, placed and shown as the row says; a tab
 // page is added to `parent`, a tab widget. Labels are drawn on `labelBackground`

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace ui {
 
@@ -18,6 +19,7 @@ constexpr std::array kSansSerifFiles = {"ms_sans_serif.ttf"};
 constexpr double kAscent = 2049, kDescent = 423, kEm = 2048;
 
 bool g_wineTahoma = false;
+bool g_deferred = false;
 
 QString wineFont(const char *file) { return QString::fromLatin1(kWineFonts) + QLatin1String(file); }
 
@@ -37,8 +39,19 @@ bool addIfMissing(const QString &family, std::span<const char *const> files)
 
 void registerBundledFonts()
 {
-    g_wineTahoma = addIfMissing(QStringLiteral("Tahoma"), kTahomaFiles);
+    // Once registered, fonts-wine's Tahoma stays: a later call finds it and adds nothing.
+    g_wineTahoma = addIfMissing(QStringLiteral("Tahoma"), kTahomaFiles) || g_wineTahoma;
     addIfMissing(QStringLiteral("MS Sans Serif"), kSansSerifFiles);
+}
+
+void deferFontsToPictures() { g_deferred = true; }
+
+bool textsFromPictures() { return g_deferred; }
+
+void registerDeferredFonts()
+{
+    if (std::exchange(g_deferred, false))
+        registerBundledFonts();
 }
 
 bool bundledFontsInstalled()

@@ -9,6 +9,20 @@ namespace ui {
 // falls back to the closest sans-serif face.
 void registerBundledFonts();
 
+// Instead of registerBundledFonts at start, where the desktop would draw the program's faces
+// exactly as the picture generator drew the main window's fixed texts: those are drawn from its
+// pictures, and no font is looked for, loaded or measured before the faces are registered by
+// registerDeferredFonts.
+void deferFontsToPictures();
+
+// Whether controls made now draw their first texts from pictures (deferFontsToPictures).
+bool textsFromPictures();
+
+// Registers the deferred faces, if they are deferred yet: once the first frame is shown, or as
+// soon as a control needs live text. The controls drawn from pictures hear of it by
+// QGuiApplication::fontDatabaseChanged and draw their live text from then on.
+void registerDeferredFonts();
+
 // Whether fonts-wine's faces are installed, so that they alone can draw the program's texts.
 bool bundledFontsInstalled();
 

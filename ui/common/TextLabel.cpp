@@ -1,5 +1,6 @@
 #include "TextLabel.h"
 
+#include "Art.h"
 #include "Fonts.h"
 
 #include <QAccessible>
@@ -15,8 +16,8 @@ TextLabel::TextLabel(QWidget *parent, const QFont &font, QColor color, QColor ba
 {
     setFont(font);
     resize(0, lineHeight(font.pixelSize()));
-    // Fonts set up anew (the desktop's taking over from the first frame's) may measure and
-    // draw the text otherwise. Queued: Qt tells it once per font it registers.
+    // Once the faces are registered (after the first frame's pictures, or anew) the text is
+    // measured and drawn live. Queued: Qt tells it once per font it registers.
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &TextLabel::fit, Qt::QueuedConnection);
 }
 
@@ -24,16 +25,40 @@ void TextLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    m_text = text;
-    QAccessibleEvent changed(this, QAccessible::NameChanged);  // a screen reader names it by its text
-    QAccessible::updateAccessibility(&changed);
+    setTextOnly(text);
     fit();
 }
 
-// As wide as the text, in the font as it is set up now.
+void TextLabel::setTextPicture(const QString &text, const QString &picture)
+{
+    setTextOnly(text);
+    m_picture = picture;
+    resizeTo(artSize(picture).width());
+}
+
+int TextLabel::widthOf(const QFont &font, const QString &text)
+{
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+void TextLabel::setTextOnly(const QString &text)
+{
+    m_text = text;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);  // a screen reader names it by its text
+    QAccessible::updateAccessibility(&changed);
+}
+
+// The live text, as wide as it is in the font as it is set up now: the faces are registered
+// first where they wait for it.
 void TextLabel::fit()
 {
-    const int width = qCeil(QFontMetricsF(font()).horizontalAdvance(m_text));
+    registerDeferredFonts();
+    m_picture.clear();
+    resizeTo(widthOf(font(), m_text));
+}
+
+void TextLabel::resizeTo(int width)
+{
     const int right = geometry().right();
     resize(width, height());
     if (m_rightAligned)
@@ -44,6 +69,10 @@ void TextLabel::fit()
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!m_picture.isEmpty()) {
+        painter.drawPixmap(0, 0, art(m_picture));
+        return;
+    }
     if (m_background.isValid())
         painter.fillRect(rect(), m_background);
     painter.setPen(m_color);

@@ -16,15 +16,25 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // Shows `text` as `picture` (below :/art/), the picture generator's drawing of it in this
+    // label's face and colour, at its size, until the program's faces are registered
+    // (registerDeferredFonts) or the text changes; then the live text, which looks the same.
+    void setTextPicture(const QString &text, const QString &picture);
     void setRightAligned(bool rightAligned) { m_rightAligned = rightAligned; }
+
+    // How wide a label is that shows `text` in `font`: its advance, rounded up.
+    static int widthOf(const QFont &font, const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fit();
+    void resizeTo(int width);
+    void setTextOnly(const QString &text);
 
     QString m_text;
+    QString m_picture;  // shown instead of the live text while set
     QColor m_color;
     QColor m_background;
     bool m_rightAligned = false;

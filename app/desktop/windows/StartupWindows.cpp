@@ -29,10 +29,8 @@ DisplayProbe::DisplayProbe() = default;
 DisplayProbe::~DisplayProbe() = default;
 
 // Qt asks Windows for the fonts family by family as they are needed: there is no configuration
-// to parse, and Tahoma and MS Sans Serif are the system's own. The first frame is drawn with
-// the system's fonts, as every later one.
-void drawFirstFrameInOwnFaces() {}
-
-bool takeDesktopFonts() { return false; }
+// to parse, and Tahoma and MS Sans Serif are the system's own, which draw otherwise than the
+// picture generator's faces. The first frame is drawn with the system's fonts, as every later one.
+bool firstTextsMatchPictures() { return false; }
 
 }  // namespace app

@@ -6,30 +6,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <xcb/xcb.h>
 
 namespace app {
 
 namespace {
-// What Debian's stock rules make of the program's faces (slight hinting, grey anti-aliasing,
-// the default LCD filter), all that Qt reads of a face's rules to draw it.
-constexpr const char *kOwnFacesRules = R"(<?xml version="1.0"?>
-<fontconfig>
-  <match target="pattern">
-    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
-    <edit name="antialias" mode="append"><bool>true</bool></edit>
-    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
-  </match>
-</fontconfig>)";
-
-bool g_ownFacesFirst = false;
-
 // Whether the user or the administrator may have set fonts up their own way: settings or
 // fonts of their own where fontconfig looks for them (and only finds them by parsing the
 // whole set-up). A system-wide font of the program's faces' names is not seen here.
@@ -49,7 +33,7 @@ bool fontsSetUpTheirOwnWay()
             return true;
     }
     // How faces are drawn is chosen by the rules linked in as 10-* and 11-* (Debian's
-    // dpkg-reconfigure fontconfig-config): kOwnFacesRules repeats only the stock choice.
+    // dpkg-reconfigure fontconfig-config): the picture generator draws with the stock choice.
     const QStringList drawing = QDir(QStringLiteral("/etc/fonts/conf.d"))
                                     .entryList({QStringLiteral("1?-*.conf")}, QDir::Files, QDir::Name);
     return drawing != QStringList{QStringLiteral("10-hinting-slight.conf"), QStringLiteral("10-scale-bitmap-fonts.conf"),
@@ -117,27 +101,9 @@ DisplayProbe::DisplayProbe()
 
 DisplayProbe::~DisplayProbe() = default;
 
-void drawFirstFrameInOwnFaces()
+bool firstTextsMatchPictures()
 {
-    if (!ui::bundledFontsInstalled() || fontsSetUpTheirOwnWay() || qGuiApp->devicePixelRatio() != 1.0)
-        return;
-    FcConfig *own = FcConfigCreate();
-    g_ownFacesFirst = FcConfigParseAndLoadFromMemory(own, reinterpret_cast<const FcChar8 *>(kOwnFacesRules), FcTrue)
-        && FcConfigSetCurrent(own);
-    FcConfigDestroy(own);  // the current configuration holds a reference of its own
-}
-
-bool takeDesktopFonts()
-{
-    if (!std::exchange(g_ownFacesFirst, false))
-        return false;
-    // As Qt's own start would have set it up, from the same files and variables.
-    FcConfig *desktop = FcInitLoadConfigAndFonts();
-    FcConfigSetCurrent(desktop);
-    FcConfigDestroy(desktop);
-    // Qt lists the fonts again, and measures and draws with the new set-up, when next asked.
-    QFontDatabase::removeAllApplicationFonts();
-    return true;
+    return ui::bundledFontsInstalled() && !fontsSetUpTheirOwnWay() && qGuiApp->devicePixelRatio() == 1.0;
 }
 
 }  // namespace app
