@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -69,6 +70,8 @@ private slots:
     void onlyTheSkinsAquaPixelsAreCutOut();
     void listsAreReadOnlyScrollingBoxes_data();
     void listsAreReadOnlyScrollingBoxes();
+    void listsLookTheSameWhateverWasDrawnBefore_data();
+    void listsLookTheSameWhateverWasDrawnBefore();
     void typingIntoAListChangesNothing_data();
     void typingIntoAListChangesNothing();
     void droppingOnAListChangesNothing_data();
@@ -228,6 +231,35 @@ void TestForm2::listsAreReadOnlyScrollingBoxes()
     QVERIFY(edit->font().bold());
     QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+void TestForm2::listsLookTheSameWhateverWasDrawnBefore_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("at");      // where within a pixel the other text begins
+    QTest::addColumn<int>("pixelSize");  // one drawn nowhere else, so its glyph is drawn afresh
+    QTest::newRow("herbs, after text a quarter into a pixel") << QStringLiteral("Memo1") << 0.25 << 23;
+    QTest::newRow("herbs, after text half into a pixel") << QStringLiteral("Memo1") << 0.5 << 29;
+    QTest::newRow("stones, after text three quarters into a pixel") << QStringLiteral("Memo2") << 0.75 << 31;
+}
+
+// Bold text elsewhere in the lists' face, begun part-way into a pixel as the labels' glyphs
+// after the first are, changes nothing in the lists.
+void TestForm2::listsLookTheSameWhateverWasDrawnBefore()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, at);
+    QFETCH(int, pixelSize);
+    TForm2 form;
+    QPlainTextEdit *list = memo(form, name);
+    const QImage before = list->grab().toImage();
+    QImage elsewhere(2 * pixelSize, 2 * pixelSize, QImage::Format_RGB32);
+    elsewhere.fill(Qt::black);
+    QPainter painter(&elsewhere);
+    painter.setFont(ui::tahoma(pixelSize, true));
+    painter.drawText(QPointF(at, pixelSize), QStringLiteral("Ж"));
+    painter.end();
+    QCOMPARE(list->grab().toImage(), before);
 }
 
 void TestForm2::typingIntoAListChangesNothing_data()

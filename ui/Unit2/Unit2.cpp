@@ -8,14 +8,13 @@
 #include "Unit2Layout.h"
 
 #include <QEvent>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QShortcut>
-#include <QTextCharFormat>
-#include <QTextCursor>
 
 namespace {
 // A list box from the layout, filled with its lines and set up as a read-only list.
-QPlainTextEdit *setUpList(QPlainTextEdit *list, int first, int last)
+ui::TextBox *setUpList(ui::TextBox *list, int first, int last)
 {
     const QString heading = list->toPlainText();
     list->setAccessibleName(heading);
@@ -31,14 +30,9 @@ QPlainTextEdit *setUpList(QPlainTextEdit *list, int first, int last)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list->setPlainText(form2::listText(heading, first, last));
-    if (ui::boldByOverstrike(list->font())) {
-        // The stand-in bold's strokes are thin; a hairline outline gives them their weight.
-        QTextCursor all(list->document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat outlined;
-        outlined.setTextOutline(QPen(Qt::white, 0.7));
-        all.mergeCharFormat(outlined);
-    }
+    // The stand-in bold's strokes are thin; a hairline outline gives them their weight.
+    if (ui::boldByOverstrike(list->font()))
+        list->outlineText(QPen(Qt::white, 0.7));
     list->setReadOnly(true);
     // Read-only, the caret still moves and selects from the keyboard, as in a native text box.
     list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -89,8 +83,8 @@ QList<QWidget *> TForm2::buildFixed()
 QList<QWidget *> TForm2::buildLists()
 {
     const auto built = ui::buildControls<form2::kLists>(this, Qt::black);
-    m_herbList = setUpList(built.get<QPlainTextEdit>("Memo1"), 1, 15);
-    QPlainTextEdit *stoneList = setUpList(built.get<QPlainTextEdit>("Memo2"), 16, 47);
+    m_herbList = setUpList(built.get<ui::TextBox>("Memo1"), 1, 15);
+    QPlainTextEdit *stoneList = setUpList(built.get<ui::TextBox>("Memo2"), 16, 47);
     return {m_herbList, stoneList};
 }
 

@@ -2,6 +2,10 @@
 
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPen>
+#include <QRawFont>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 namespace ui {
 
@@ -18,6 +22,30 @@ bool TextBox::viewportEvent(QEvent *event)
             setTextCursor(cursorForPosition(press->position().toPoint()));
     }
     return QPlainTextEdit::viewportEvent(event);
+}
+
+void TextBox::outlineText(const QPen &pen)
+{
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat outlined;
+    outlined.setTextOutline(pen);
+    all.mergeCharFormat(outlined);
+    m_outlined = true;
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    // Qt 6.4 loads outlined text's glyphs through the face's FreeType transform as the last glyph
+    // it rasterised from that face (at any size, for any widget) left it: moved by where within
+    // a pixel that glyph began. The outlines then round to other points, and the text comes out
+    // a few grey levels off after some text drawn before it. A font engine made on the face (a
+    // copy at another size) sets the transform back first.
+    if (m_outlined) {
+        QRawFont face = QRawFont::fromFont(font());
+        face.setPixelSize(face.pixelSize() + 1);
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)

@@ -15,9 +15,17 @@ class TextBox : public QPlainTextEdit
 public:
     TextBox(const QString &text, QWidget *parent);
 
+    // Draws every glyph of the text it holds now with an outline of `pen` round it, as well as
+    // filled.
+    void outlineText(const QPen &pen);
+
 protected:
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    bool m_outlined = false;
 };
 
 }  // namespace ui
