@@ -203,6 +203,8 @@ private slots:
     void otherWindowsCloseHidesThem();
     void f1ShowsHelp_data();
     void f1ShowsHelp();
+    void firstShowingLooksAsEveryLaterOne_data();
+    void firstShowingLooksAsEveryLaterOne();
 };
 
 void TestWindowSet::initTestCase()
@@ -366,6 +368,24 @@ void TestWindowSet::f1ShowsHelp()
     QTest::keyClick(window->focusWidget(), Qt::Key_F1);
     QTRY_VERIFY(windows.Form3().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&windows.Form3()));
+}
+
+void TestWindowSet::firstShowingLooksAsEveryLaterOne_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("list") << true;
+    QTest::newRow("help") << false;
+}
+
+// The list and help windows' first paint, as they first show, draws every pixel as each
+// later paint does: their text boxes' glyphs too, after the labels drawn before them.
+void TestWindowSet::firstShowingLooksAsEveryLaterOne()
+{
+    QFETCH(bool, list);
+    app::WindowSet windows;
+    QWidget &window = list ? static_cast<QWidget &>(windows.Form2()) : windows.Form3();
+    const QImage first = window.grab().toImage();
+    QCOMPARE(window.grab().toImage(), first);
 }
 
 QTEST_MAIN(TestWindowSet)
