@@ -10,8 +10,6 @@
 #   rebuild.sh SOURCE BUILD EPOCH OUT
 set -eu
 source=$1 build=$2 epoch=$3 out=$4
-# Beside the window tests: they take the processor first.
-renice -n 19 -p $$ >/dev/null
 rm -rf "$out"
 mkdir -p "$out/reference" "$out/rebuilt"
 # A build folder configured at an earlier commit holds that commit's time stamps.
