@@ -23,9 +23,11 @@ public:
         const QDBusMessage address = bus.call(QDBusMessage::createMethodCall(
             QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
             QStringLiteral("GetAddress")), QDBus::Block, kActivationMs);
-        m_address = address.arguments().value(0).toString();
+        // An error's first argument is its message, not an address.
+        if (address.type() == QDBusMessage::ReplyMessage)
+            m_address = address.arguments().value(0).toString();
         if (m_address.isEmpty())
-            qWarning("no accessibility bus: %s", qPrintable(address.errorMessage()));
+            qWarning("no accessibility bus: %s %s", qPrintable(address.errorName()), qPrintable(address.errorMessage()));
         const QString daemon = QStringLiteral("org.freedesktop.DBus");
         const QDBusMessage pid = bus.call(QDBusMessage::createMethodCall(
             daemon, QStringLiteral("/org/freedesktop/DBus"), daemon, QStringLiteral("GetConnectionUnixProcessID"))
