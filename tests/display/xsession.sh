@@ -60,7 +60,9 @@ start)
     chmod 700 "$state/run"
     case $wm in
     openbox | metacity | xfwm4 | icewm | none)
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" >"$state/xvfb.log" 2>&1 &
+        # -noreset: a server resets whenever its last client leaves, and refuses connections
+        # while it does; a session without a window manager has no client of its own to keep it.
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" >"$state/xvfb.log" 2>&1 &
         echo $! >"$state/xvfb.pid"
         await 30 test -s "$state/display" || { echo "Xvfb did not start" >&2; exit 1; }
         DISPLAY=:$(cat "$state/display")
