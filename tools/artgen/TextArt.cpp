@@ -118,20 +118,33 @@ QImage ground(QSize size)
     return image;
 }
 
+// A row's text in its font, laid out on one line as ui::TextLabel and QLabel lay it out.
+struct LaidOutText
+{
+    explicit LaidOutText(const ui::ControlSpec &row)
+        : font(ui::labelFont(row)), text(QString::fromUtf8(row.text)), layout(text, font), line(laidOut(layout))
+    {
+    }
+    // The ground it is drawn on, as wide as the label it stands for and `height` tall.
+    QImage canvas(int height) const { return ground({ui::TextLabel::widthOf(font, text), height}); }
+
+    const QFont font;
+    const QString text;
+    QTextLayout layout;
+    const QTextLine line;
+};
+
 // A label's text as ui::TextLabel draws it: baseline at the face's, bold by overstrike where
 // the face is so drawn, on the label's ground, as wide and tall as the label.
 QImage labelText(const ui::ControlSpec &row)
 {
-    const QFont font = ui::labelFont(row);
-    const QString text = QString::fromUtf8(row.text);
-    QTextLayout layout(text, font);
-    const QTextLine line = laidOut(layout);
-    QImage image = ground({ui::TextLabel::widthOf(font, text), ui::lineHeight(font.pixelSize())});
-    const int baseline = ui::baseline(font.pixelSize());
-    for (int strike = 0; strike < (ui::boldByOverstrike(font) ? 2 : 1); ++strike) {
-        layGlyphs(image, line, QPointF(strike, baseline - line.ascent()), row.color);
-        if (font.underline())
-            underline(image, line, QPointF(strike, baseline), row.color);
+    const LaidOutText laid(row);
+    QImage image = laid.canvas(ui::lineHeight(laid.font.pixelSize()));
+    const int baseline = ui::baseline(laid.font.pixelSize());
+    for (int strike = 0; strike < (ui::boldByOverstrike(laid.font) ? 2 : 1); ++strike) {
+        layGlyphs(image, laid.line, QPointF(strike, baseline - laid.line.ascent()), row.color);
+        if (laid.font.underline())
+            underline(image, laid.line, QPointF(strike, baseline), row.color);
     }
     return image;
 }
@@ -140,12 +153,9 @@ QImage labelText(const ui::ControlSpec &row)
 // as tall as the face's, on the skin's black.
 QImage descriptionText(const ui::ControlSpec &row)
 {
-    const QFont font = ui::labelFont(row);
-    const QString text = QString::fromUtf8(row.text);
-    QTextLayout layout(text, font);
-    const QTextLine line = laidOut(layout);
-    QImage image = ground({ui::TextLabel::widthOf(font, text), qCeil(line.height())});
-    layGlyphs(image, line, QPointF(0, 0), row.color);
+    const LaidOutText laid(row);
+    QImage image = laid.canvas(qCeil(laid.line.height()));
+    layGlyphs(image, laid.line, QPointF(0, 0), row.color);
     return image;
 }
 
